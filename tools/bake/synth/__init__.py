@@ -1,0 +1,1 @@
+"""Turns scores and recipes into samples. docs/sound.md describes both."""

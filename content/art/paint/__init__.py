@@ -8,6 +8,7 @@ from .furnishings import *
 from .geometry import *
 from .hazards import *
 from .light import *
+from .materials import *
 from .palettes import *
 from .plants import *
 from .props import *

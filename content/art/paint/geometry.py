@@ -22,7 +22,7 @@ def lerp(a, b, t):
 
 def mix(a, b, t):
     """The colour a share t of the way from a to b."""
-    return '#' + ''.join('%02x' % round(lerp(int(a[i:i + 2], 16), int(b[i:i + 2], 16), t)) for i in (1, 3, 5))
+    return "#" + "".join("%02x" % round(lerp(int(a[i : i + 2], 16), int(b[i : i + 2], 16), t)) for i in (1, 3, 5))
 
 
 def steps(a, b, n):
@@ -34,7 +34,7 @@ def scatter(a, b, gap):
     """Positions from a to b, unevenly about `gap` apart."""
     while a < b:
         yield a
-        a += gap * rnd(.5, 1.5)
+        a += gap * rnd(0.5, 1.5)
 
 
 def noise(wavelength, octaves=3, period=None):
@@ -46,10 +46,11 @@ def noise(wavelength, octaves=3, period=None):
     def at(x):
         total = 0
         for octave in range(octaves):
-            i, f = divmod(x / wavelength * 2 ** octave, 1)
+            i, f = divmod(x / wavelength * 2**octave, 1)
             a, b = (table[(int(j) % (waves << octave) + 37 * octave) % 256] for j in (i, i + 1))
-            total += lerp(a, b, f * f * (3 - 2 * f)) / 2 ** octave
+            total += lerp(a, b, f * f * (3 - 2 * f)) / 2**octave
         return total
+
     return at
 
 
@@ -80,8 +81,12 @@ def spline(pts, n=8, closed=False):
     out = []
     for four in zip(p, p[1:], p[2:], p[3:]):
         for t in steps(0, 1, n)[:-1]:
-            out.append(tuple(b + t * ((c - a) + t * ((2 * a - 5 * b + 4 * c - d) + t * (3 * (b - c) + d - a))) / 2
-                             for a, b, c, d in zip(*four)))
+            out.append(
+                tuple(
+                    b + t * ((c - a) + t * ((2 * a - 5 * b + 4 * c - d) + t * (3 * (b - c) + d - a))) / 2
+                    for a, b, c, d in zip(*four)
+                )
+            )
     return out if closed else out + [pts[-1]]
 
 
@@ -94,7 +99,7 @@ def roughen(pts, amount, gap=16):
     return out + [pts[-1]]
 
 
-def soften(pts, t=.2):
+def soften(pts, t=0.2):
     """Cut the corners off a closed outline."""
     return [(lerp(a[0], b[0], u), lerp(a[1], b[1], u)) for a, b in zip(pts, pts[1:] + pts[:1]) for u in (t, 1 - t)]
 
@@ -117,7 +122,7 @@ def walk(x, y, a, length, bend=0, wobble=0, coil=0, n=14):
     """A growing line: `bend` arcs it, `wobble` gnarls it, `coil` winds its tip."""
     pts, phase = [(x, y)], rnd(0, tau)
     for t in steps(0, 1, n)[1:]:
-        pts.append(polar(*pts[-1], a + bend * t + coil * t ** 3 + wobble * sin(phase + t * 7), length / n))
+        pts.append(polar(*pts[-1], a + bend * t + coil * t**3 + wobble * sin(phase + t * 7), length / n))
     return pts
 
 
@@ -128,13 +133,13 @@ def sag(x0, y0, x1, y1, drop, n=24):
 
 def trace(pts):
     """An open line, for stroking."""
-    return 'M' + ' '.join('%.1f %.1f' % p for p in pts)
+    return "M" + " ".join("%.1f %.1f" % p for p in pts)
 
 
 def poly(pts, hole=False):
     """A closed outline; a hole is cut out of the shape that it is added to."""
     area = sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, pts[1:] + pts[:1]))
-    return trace(pts[::-1] if (area < 0) != hole else pts) + 'Z'
+    return trace(pts[::-1] if (area < 0) != hole else pts) + "Z"
 
 
 def box(x, y, w, h):
@@ -144,8 +149,8 @@ def box(x, y, w, h):
 
 def disc(x, y, r, ry=None, hole=False):
     """A circle, or an ellipse with `ry`."""
-    half = f'a{r:.1f} {ry or r:.1f} 0 0 {int(not hole)} '
-    return f'M{x - r:.1f} {y:.1f}{half}{2 * round(r, 1):.1f} 0{half}{-2 * round(r, 1):.1f} 0Z'
+    half = f"a{r:.1f} {ry or r:.1f} 0 0 {int(not hole)} "
+    return f"M{x - r:.1f} {y:.1f}{half}{2 * round(r, 1):.1f} 0{half}{-2 * round(r, 1):.1f} 0Z"
 
 
 def ring(x, y, r, w):
@@ -156,8 +161,10 @@ def ring(x, y, r, w):
 def ribbon(pts, w0, w1=None):
     """A stroke as an outline; the width tapers w0 to w1, or is a function of 0..1."""
     width = w0 if callable(w0) else lambda t: lerp(w0, w0 if w1 is None else w1, t)
-    sides = [[polar(*p, heading(pts, i) + side, width(i / (len(pts) - 1)) / 2) for i, p in enumerate(pts)]
-             for side in (UP, DOWN)]
+    sides = [
+        [polar(*p, heading(pts, i) + side, width(i / (len(pts) - 1)) / 2) for i, p in enumerate(pts)]
+        for side in (UP, DOWN)
+    ]
     return poly(sides[0] + sides[1][::-1])
 
 
@@ -176,11 +183,11 @@ def lathe(x, y, half, k=1):
     return poly(place(mirror(half), x, y, k))
 
 
-def star(x, y, r, points=4, inner=.25, a=UP):
+def star(x, y, r, points=4, inner=0.25, a=UP):
     """A star whose notches lie at `inner` times its radius."""
     return poly([polar(x, y, a + i * pi / points, r * (inner if i % 2 else 1)) for i in range(points * 2)])
 
 
 def curl(x, y, a, length, w, coil=9):
     """A tapering stroke that winds up at its tip."""
-    return ribbon(walk(x, y, a, length, coil=coil, n=36), w, w * .35)
+    return ribbon(walk(x, y, a, length, coil=coil, n=36), w, w * 0.35)

@@ -1,0 +1,68 @@
+#include "engine/runtime/runtime.h"
+
+#include "engine/core/random.h"
+#include "engine/core/run_state.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "engine/timing/routine.h"
+#include "engine/timing/time.h"
+#include "engine/timing/tweens.h"
+
+namespace sirrel {
+namespace {
+
+/// Fingers, then the canvas events that they cause.
+void HearPlayer() {}
+
+/// Physics steps, the solver, then the queued contacts.
+void Simulate() {
+  Stage::StepPhysics();
+}
+
+/// Frame steps, routines, tweens, animation and late steps.
+void Animate() {
+  Stage::StepFrame();
+  Routines::Step();
+  Tweens::Step();
+  Stage::StepLate();
+}
+
+/// Particles, then visibility notices.
+void Observe() {}
+
+/// Whatever keeps time or is stored once a tick.
+void Settle() {}
+
+}  // namespace
+
+void BeginRun(uint64_t seed) {
+  EndRun();
+  SeedChance(seed);
+}
+
+void EndRun() {
+  Stage::EndEverything();
+  ResetState(Span::SCENE);
+  ResetState(Span::RUN);
+}
+
+void OpenScene(int index) {
+  Scenes::Load(index);
+  Scenes::Change();
+}
+
+void Tick() {
+  Tweens::LiftDisplacements();
+  Time::Advance();
+  HearPlayer();
+  Stage::StartNewBehaviours();
+  if (Time::Delta() > 0) Simulate();
+  Animate();
+  Observe();
+  Stage::DestroyDoomed();
+  Scenes::Change();
+  Settle();
+  Tweens::ApplyDisplacements();
+}
+
+}  // namespace sirrel

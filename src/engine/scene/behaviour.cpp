@@ -1,0 +1,22 @@
+#include "engine/scene/behaviour.h"
+
+namespace sirrel {
+
+RoutineHandle Behaviour::StartRoutine(Routine routine, std::string_view tag) {
+  return Routines::Start(std::move(routine), *this, object, tag);
+}
+
+RoutineHandle Behaviour::StartLastingRoutine(Routine routine, std::string_view tag) {
+  return Routines::Start(std::move(routine), *this, nullptr, tag);
+}
+
+void TellBehaviours(Object& object, const std::function<void(Behaviour&)>& hook) {
+  // By index, because a hook may add components.
+  for (size_t i = 0, count = object.Components().size(); i < count; ++i) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(object.Components()[i].get())) {
+      behaviour->Guarded([&] { hook(*behaviour); });
+    }
+  }
+}
+
+}  // namespace sirrel

@@ -1,0 +1,39 @@
+#include "engine/scene/template.h"
+
+#include <map>
+
+#include "engine/scene/scene_builder.h"
+#include "engine/scene/stage.h"
+
+namespace sirrel {
+
+Template::Template(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<const Blueprint>> known;
+  auto& entry = known[name];
+  if (!entry) entry = std::make_shared<Blueprint>(Blueprint::OfObject(Node::Parse("use: " + name, "template")));
+  blueprint = entry;
+}
+
+Ref<Object> Template::Spawn(const SpawnOptions& options) const {
+  if (!blueprint) throw Fault("spawned a template that is not set");
+  SceneBuilder builder({blueprint.get(), 1}, options.parent ? *options.parent : Stage::Top());
+  const Ref<Object> copy = builder.Roots().front();
+  if (options.at) copy->SetPosition(*options.at);
+  if (options.rotation) copy->SetWorldRotation(*options.rotation);
+  if (options.prepare) options.prepare(*copy);
+  builder.Wake();
+  return copy;
+}
+
+void ReadSetting(Setting setting, Template& value) {
+  value = {};
+  if (setting.node.IsMap()) value.blueprint = std::make_shared<Blueprint>(Blueprint::OfObject(setting.node));
+  if (setting.node.IsMap() || setting.node.IsEmpty()) return;
+  try {
+    value = Template(setting.Text());
+  } catch (const Fault& fault) {
+    setting.node.Reject(fault.what());
+  }
+}
+
+}  // namespace sirrel

@@ -107,7 +107,8 @@ void Stage::End(const std::vector<Ref<Component>>& components) {
     if (component && !std::exchange(component->ending, true)) ending.push_back(component);
   }
   // Behaviours go first, so that their last words find the runtime's parts in working order.
-  std::ranges::stable_partition(ending, [](const Ref<Component>& component) { return component->IsBehaviour(); });
+  std::stable_partition(ending.begin(), ending.end(),
+                        [](const Ref<Component>& component) { return component->IsBehaviour(); });
   for (const Ref<Component>& component : ending) component->Disable();
   for (const Ref<Component>& component : ending) {
     if (component->woken) component->Guarded([&] { component->Destroyed(); });

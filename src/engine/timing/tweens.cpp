@@ -56,7 +56,8 @@ bool SameRequest(const Running& a, const Running& b) {
     return std::tie(o.speed, o.delay, o.ease, o.loop, o.realTime, o.local, o.name);
   };
   return a.motion.arguments == b.motion.arguments && terms(a.options) == terms(b.options) &&
-         (a.options.speed > 0 || a.options.seconds == b.options.seconds) && !a.options.done == !b.options.done;
+         (a.options.speed > 0 || a.options.seconds == b.options.seconds) &&
+         a.options.done.target_type() == b.options.done.target_type();
 }
 
 void CallBack(const Running& tween, const std::function<void()>& callback) {

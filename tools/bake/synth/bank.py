@@ -59,7 +59,7 @@ def play(midi):
         command = ["fluidsynth", "-niq", "-R0", "-C0", "-o", "synth.dynamic-sample-loading=1", "-r", str(RATE)]
         command += ["-T", "raw", "-O", "float", "-F", "played.raw", SOUND_FONT, "score.mid"]
         subprocess.run(command, cwd=scratch, capture_output=True, check=True)
-        return np.fromfile(Path(scratch) / "played.raw", np.float32).reshape(-1, 2).mean(axis=1, dtype=float)
+        return np.fromfile(Path(scratch) / "played.raw", np.float32).reshape(-1, 2).mean(axis=1)
 
 
 def voices(midi):

@@ -44,17 +44,17 @@ def drift(rate, count, random):
 
 def filtered(samples, response):
     """Applies `response(hertz)` round the circle, so a loop stays a loop."""
-    hertz = np.maximum(fft.rfftfreq(len(samples), 1 / RATE), 1e-3)
+    hertz = np.maximum(fft.rfftfreq(len(samples), 1 / RATE), 1e-3).astype(np.float32)
     return fft.irfft(fft.rfft(samples.T) * response(hertz), len(samples)).T
 
 
 def loudness(samples, window):
     """The level in every stretch of `window` seconds, weighted as the ear does: lows count less and highs more."""
     size = frames(window)
-    padded = np.zeros((fft.next_fast_len(len(samples) + size, real=True), samples.size // len(samples)))
-    padded[: len(samples)] = samples.reshape(len(samples), -1)
+    columns = samples.reshape(len(samples), -1).astype(np.float32)
+    padded = np.pad(columns, [(0, fft.next_fast_len(len(samples) + size, real=True) - len(samples)), (0, 0)])
     heard = filtered(padded, lambda hertz: hertz / np.hypot(hertz, 120) * (1 + 0.8 * hertz / (hertz + 2500)))
-    energy = np.concatenate([[0], np.cumsum(np.mean(heard**2, axis=1))])
+    energy = np.concatenate([[0], np.cumsum(np.mean(heard**2, axis=1), dtype=float)])
     return np.sqrt(np.maximum(energy[size:] - energy[:-size], 0) / size)
 
 
@@ -67,12 +67,12 @@ def sounding_loudness(samples):
 def panned(mono, pan):
     """Places a signal between left (-1) and right (1)."""
     angle = (pan + 1) * np.pi / 4
-    return np.outer(mono, [np.cos(angle), np.sin(angle)]) * np.sqrt(2)
+    return np.outer(mono, np.float32([np.cos(angle), np.sin(angle)]) * np.sqrt(2))
 
 
 def mixed(parts):
     """Adds up (first frame, samples) pairs."""
-    total = np.zeros((max(start + len(samples) for start, samples in parts), *parts[0][1].shape[1:]))
+    total = np.zeros((max(start + len(samples) for start, samples in parts), *parts[0][1].shape[1:]), np.float32)
     for start, samples in parts:
         total[start : start + len(samples)] += samples
     return total
@@ -109,7 +109,7 @@ def room_response(seconds, random):
 def reverberated(samples, share, seconds):
     """Adds a room to every channel of a placed signal."""
     random = np.random.default_rng(1)
-    responses = np.array([room_response(seconds, random) for _ in samples.T])
+    responses = np.array([room_response(seconds, random) for _ in samples.T], np.float32)
     count = len(samples) + responses.shape[1]
     size = fft.next_fast_len(count, real=True)
     room = fft.irfft(fft.rfft(samples.T, size) * fft.rfft(responses, size), size).T[:count]

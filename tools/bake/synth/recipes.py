@@ -96,6 +96,8 @@ def one_shot(layer, semitones, random):
         samples = synthesised(layer, count, semitones, random) * onset * SHAPES[layer.shape](np.linspace(0, 1, count))
     else:
         raise ValueError("a layer needs a time unless it fills a loop")
+    if not samples.any():
+        raise ValueError("a layer is silent")
     return samples / dsp.loudness(samples, 0.04).max()
 
 

@@ -6,7 +6,7 @@ import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
 
 import numpy as np
-from PIL import Image
+from PIL import Image, features
 from scipy import ndimage
 
 from art_cover import cover
@@ -17,6 +17,8 @@ MARGIN = 2  # Clear pixels left round a cropped picture, so that its edge filter
 BLEED = 4  # How far colour is carried out into clear pixels.
 GRAIN_TILE = (256, 96)  # Grain repeats along a row, which lets it compress.
 LARGEST_SIDE = 4096
+PALETTE_FROM = 200_000  # Pixels; a smaller picture is not worth a palette.
+PALETTE_ERROR = 1.3  # The mean error, in 8-bit levels, that nobody sees.
 
 
 def numbers(text):
@@ -103,6 +105,16 @@ def bleed(pixels):
         pixels[near, :3] = pixels[rows[near], columns[near], :3]
 
 
+def compact(image):
+    """Cut paper has few colours, so most large pictures look the same with a palette, at a third of the size."""
+    if image.width * image.height < PALETTE_FROM or not features.check("libimagequant"):
+        return image
+    reduced = image.quantize(256, Image.Quantize.LIBIMAGEQUANT)
+    before, after = (np.array(each.convert("RGBA").convert("RGBa"), np.int16) for each in (image, reduced))
+    errors = abs(before - after).max(axis=2)[before[..., 3] > 0]
+    return reduced if errors.mean() < PALETTE_ERROR else image
+
+
 def bake_bitmap(folder, name, root, canvas):
     pixels = render(root, canvas)
     x0, y0, x1, y1 = box = crop_box(pixels[..., 3], canvas)
@@ -113,7 +125,7 @@ def bake_bitmap(folder, name, root, canvas):
         add_grain(pixels, canvas.grain)
     bleed(pixels)
     file = f"art/{name}.png"
-    Image.fromarray(pixels).save(folder / file)
+    compact(Image.fromarray(pixels)).save(folder / file)
     return {
         "file": file,
         "pixels": [x1 - x0, y1 - y0],

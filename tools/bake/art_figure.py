@@ -1,4 +1,4 @@
-"""Takes a jointed figure apart: its `<g id data-pivot>` groups are pieces, and each run of one piece's shapes a layer."""
+"""Takes a figure apart: its `<g id data-pivot>` groups are pieces, and each run of one piece's shapes a layer."""
 
 import itertools
 import xml.etree.ElementTree as ElementTree

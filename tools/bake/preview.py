@@ -16,7 +16,7 @@ LABEL_HEIGHT = 16
 
 
 def draw_cell(sheet, corner, side, name, picture, content):
-    bitmap = Image.open(content / picture["file"])
+    bitmap = Image.open(content / picture["file"]).convert("RGBA")
     scale = min(2, (side - 8) / bitmap.width, (side - 8 - LABEL_HEIGHT) / bitmap.height)
     bitmap = bitmap.resize([max(1, round(length * scale)) for length in bitmap.size], Image.LANCZOS)
     x, y = corner[0] + (side - bitmap.width) // 2, corner[1] + (side - LABEL_HEIGHT - bitmap.height) // 2

@@ -129,6 +129,8 @@ struct Rect {
   static constexpr Rect Empty() { return {{kInfinity, kInfinity}, {-kInfinity, -kInfinity}}; }
 
   constexpr Vec2 Size() const { return max - min; }
+  constexpr float Width() const { return max.x - min.x; }
+  constexpr float Height() const { return max.y - min.y; }
   constexpr Vec2 Centre() const { return (min + max) / 2; }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   constexpr bool Overlaps(const Rect& other) const {

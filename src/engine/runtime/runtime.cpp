@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
+#include "engine/graphics/pin.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/timing/routine.h"
@@ -15,20 +17,19 @@ namespace {
 void HearPlayer() {}
 
 /// Physics steps, the solver, then the queued contacts.
-void Simulate() {
-  Stage::StepPhysics();
-}
+void Simulate() { Stage::StepPhysics(); }
 
 /// Frame steps, routines, tweens, animation and late steps.
 void Animate() {
   Stage::StepFrame();
   Routines::Step();
   Tweens::Step();
+  Pin::FollowAll();
   Stage::StepLate();
 }
 
 /// Particles, then visibility notices.
-void Observe() {}
+void Observe() { Sprite::NoticeVisibility(); }
 
 /// Whatever keeps time or is stored once a tick.
 void Settle() {}

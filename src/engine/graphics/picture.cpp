@@ -1,0 +1,134 @@
+#include "engine/graphics/picture.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/core/content_files.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+
+namespace sirrel {
+namespace {
+
+using Json = nlohmann::json;
+
+Rect ReadRect(const Json& sides) { return {{sides.at(0), sides.at(1)}, {sides.at(2), sides.at(3)}}; }
+
+void ReadCover(const Json& parts, PictureInfo& info) {
+  info.coveredShare = 0;
+  for (const Json& part : parts) {
+    const auto share = [&](int side) { return part.at(side).get<float>() / (side % 2 ? info.height : info.width); };
+    info.cover.push_back({share(0), share(1), share(2), share(3), part.at(4) == 1});
+    info.coveredShare += (share(2) - share(0)) * (share(3) - share(1));
+  }
+  std::stable_partition(info.cover.begin(), info.cover.end(), [](const auto& part) { return part.opaque; });
+}
+
+void ReadPicture(const Json& entry, PictureInfo& info) {
+  info.file = entry.at("file");
+  info.width = entry.at("pixels").at(0);
+  info.height = entry.at("pixels").at(1);
+  info.rect = ReadRect(entry.at("rect"));
+  info.bounds = ReadRect(entry.at("bounds"));
+  const std::string tile = entry.value("tile", "");
+  info.wrapsX = tile.starts_with('x');
+  info.wrapsY = tile.ends_with('y');
+  if (const Json slices = entry.value("slices", Json()); slices.size() == 4) {
+    info.slices = {slices[0], slices[1], slices[2], slices[3]};
+  }
+  ReadCover(entry.at("cover"), info);
+}
+
+/// Every picture and figure that was baked.
+struct Library {
+  Library() {
+    const Json pictureIndex = ReadIndex("art/pictures.json");
+    for (const auto& [name, entry] : pictureIndex.items()) {
+      pictures[name].name = name;
+      ReadPicture(entry, pictures[name]);
+    }
+    const Json figureIndex = ReadIndex("art/figures.json");
+    for (const auto& [name, entry] : figureIndex.items()) {
+      pictures.at(name).figure = &(figures[name] = ReadFigure(entry));
+    }
+  }
+
+  static Json ReadIndex(const std::string& path) { return Json::parse(ReadContent(path).value_or("{}")); }
+
+  Figure ReadFigure(const Json& entry) const {
+    Figure figure;
+    for (const Json& piece : entry.at("pieces")) {
+      const Json& pivot = piece.at("pivot");
+      figure.pieces.push_back({piece.at("name"), piece.at("parent"), {pivot.at(0), pivot.at(1)}, piece.at("hidden")});
+    }
+    for (const Json& layer : entry.at("layers")) {
+      figure.layers.push_back({layer.at("piece"), Picture(&pictures.at(layer.at("picture")))});
+    }
+    return figure;
+  }
+
+  std::map<std::string, PictureInfo, std::less<>> pictures;
+  std::map<std::string, Figure> figures;
+};
+
+std::mutex wantedMutex;
+std::vector<const PictureInfo*> wantedPictures;
+
+}  // namespace
+
+Bitmap PictureInfo::Load() const {
+  Bitmap bitmap = ReadPng(ContentPath(file));
+  if (bitmap.Empty()) LogError("The picture " + file + " cannot be read.");
+  bitmap.PremultiplyAlpha();
+  return bitmap;
+}
+
+Picture Picture::Named(std::string_view name) {
+  // Never destroyed, because pictures may still be decoding while the program ends.
+  static const Library& library = *new Library;
+  const auto found = library.pictures.find(name);
+  const Picture picture(found == library.pictures.end() ? nullptr : &found->second);
+  picture.Want();
+  return picture;
+}
+
+void Picture::Want() const {
+  if (!info || info->wanted.exchange(true)) return;
+  if (info->figure) {
+    for (const Figure::Layer& layer : info->figure->layers) layer.picture.Want();
+  }
+  const std::lock_guard lock(wantedMutex);
+  wantedPictures.push_back(info);
+}
+
+void ReadSetting(Setting setting, Picture& value) {
+  value = Picture::Named(setting.Text());
+  if (!value && !setting.Text().empty()) setting.node.Reject("unknown picture '" + setting.Text() + "'");
+}
+
+std::vector<const BitmapSource*> TakeWantedPictures() {
+  const std::lock_guard lock(wantedMutex);
+  std::vector<const BitmapSource*> taken;
+  for (const PictureInfo* info : std::exchange(wantedPictures, {})) {
+    info->wanted = false;
+    if (!info->figure) taken.push_back(info);
+  }
+  return taken;
+}
+
+int Figure::Find(std::string_view piece) const {
+  const auto found = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& each) { return each.name == piece; });
+  return found == pieces.end() ? -1 : int(found - pieces.begin());
+}
+
+void LivePicture::Show(Bitmap newFrame) {
+  frame = std::move(newFrame);
+  width = frame.width;
+  height = frame.height;
+  ++version;
+}
+
+}  // namespace sirrel

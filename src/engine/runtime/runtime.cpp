@@ -4,6 +4,7 @@
 #include "engine/core/run_state.h"
 #include "engine/graphics/pin.h"
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/timing/routine.h"
@@ -14,7 +15,7 @@ namespace sirrel {
 namespace {
 
 /// Fingers, then the canvas events that they cause.
-void HearPlayer() {}
+void HearPlayer() { Input::Step(); }
 
 /// Physics steps, the solver, then the queued contacts.
 void Simulate() { Stage::StepPhysics(); }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/temporary_data_folder.h"
 
 namespace sirrel {
 
@@ -49,6 +50,10 @@ class SceneTest : public testing::Test {
 
   /// For the test's own subscriptions.
   Listener ear;
+
+ private:
+  /// Empty when the test begins, and kept over `Relaunch`.
+  TemporaryDataFolder dataFolder;
 };
 
 void PrintTo(Vec2 value, std::ostream* out);

@@ -1,12 +1,15 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/audio/sound.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/graphics/pin.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
+#include "engine/storage/preferences.h"
 #include "engine/timing/routine.h"
 #include "engine/timing/time.h"
 #include "engine/timing/tweens.h"
@@ -33,7 +36,10 @@ void Animate() {
 void Observe() { Sprite::NoticeVisibility(); }
 
 /// Whatever keeps time or is stored once a tick.
-void Settle() {}
+void Settle() {
+  Sound::Step();
+  Preferences::FlushIfChanged();
+}
 
 }  // namespace
 
@@ -44,8 +50,14 @@ void BeginRun(uint64_t seed) {
 
 void EndRun() {
   Stage::EndEverything();
+  Preferences::Flush();
   ResetState(Span::SCENE);
   ResetState(Span::RUN);
+}
+
+void QuitRun() {
+  Application::Quitting.Raise();
+  EndRun();
 }
 
 void OpenScene(int index) {

@@ -8,6 +8,8 @@ namespace sirrel {
 void BeginRun(uint64_t seed);
 /// Ends every object and resets all state.
 void EndRun();
+/// Tells the behaviours that the player is closing the game, then ends the run.
+void QuitRun();
 
 /// Opens a scene at once, between ticks.
 void OpenScene(int index);

@@ -1,6 +1,7 @@
 #include "game/game_state/checkpoint_system.h"
 
 #include "game/game_state/save_file.h"
+#include "game/game_state/wipe_key.h"
 
 namespace sirrel {
 namespace {
@@ -15,6 +16,10 @@ void CheckpointSystem::Enabled() {
   file->Load(*activatedCheckpoints);
   CheckpointDataLoaded.Raise();
   if (deleteData) DeleteData();
+}
+
+void CheckpointSystem::FrameStep() {
+  if (WipeKeyPressed()) DeleteData();
 }
 
 bool CheckpointSystem::AddObjectToList(Checkpoint_Position torchPos) {

@@ -23,6 +23,7 @@ class CheckpointSystem : public Behaviour {
 
  private:
   void Enabled() override;
+  void FrameStep() override;
 };
 
 }  // namespace sirrel

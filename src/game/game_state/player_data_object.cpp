@@ -1,6 +1,7 @@
 #include "game/game_state/player_data_object.h"
 
 #include "game/game_state/save_file.h"
+#include "game/game_state/wipe_key.h"
 
 namespace sirrel {
 namespace {
@@ -15,6 +16,10 @@ void PlayerDataObject::Woken() {
   file->Load(*playerData);
   DataLoaded.Raise();
   if (deleteData) DeleteData();
+}
+
+void PlayerDataObject::FrameStep() {
+  if (WipeKeyPressed()) DeleteData();
 }
 
 void PlayerDataObject::UpdateStartingPosition(Vec3 pos) {

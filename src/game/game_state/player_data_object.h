@@ -29,6 +29,7 @@ class PlayerDataObject : public Behaviour {
 
  private:
   void Woken() override;
+  void FrameStep() override;
 };
 
 }  // namespace sirrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/build_kind.h"
+#include "engine/input/input.h"
+
+namespace sirrel {
+
+/// The development shortcut that deletes the player record and the checkpoint list.
+inline bool WipeKeyPressed() { return IsDevelopmentBuild() && Input::KeyPressed(Key::DELETE); }
+
+}  // namespace sirrel

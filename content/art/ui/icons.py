@@ -1,0 +1,147 @@
+"""Cream icons for buttons, and the small pictures of the HUD."""
+
+from paint import *
+
+from ._gilding import *
+
+icon_picture = canvas_picture(40, density=1.5)
+
+
+def _strokes(s, w, *lines):
+    d = "".join(line if isinstance(line, str) else trace(line) for line in lines)
+    s.line(d, INK, w + 4, 0.6)
+    s.line(d, CREAM, w)
+
+
+def _solid(s, d):
+    _strokes(s, 5, d)
+    s.fill(d, CREAM)
+
+
+@icon_picture
+def icon_pause(s):
+    _solid(s, box(-16, -19, 8, 38) + box(8, -19, 8, 38))
+
+
+@icon_picture
+def icon_close(s):
+    _strokes(s, 10, [(-16, -16), (16, 16)], [(16, -16), (-16, 16)])
+
+
+@icon_picture
+def icon_play(s):
+    _solid(s, poly([(-12, -20), (22, 0), (-12, 20)]))
+
+
+@icon_picture
+def icon_skip(s):
+    _solid(s, "".join(poly([(x, -15), (x + 21, 0), (x, 15)]) for x in (-22, 4)))
+
+
+@icon_picture
+def icon_check(s):
+    _strokes(s, 10, [(-19, 2), (-6, 16), (20, -16)])
+
+
+@icon_picture
+def icon_restart(s):
+    _strokes(s, 8, arc(0, 2, 20, -2.2, 2.9))
+    _solid(s, poly([(-22, -8), (-15, -26), (-4, -9)]))
+
+
+@icon_picture
+def icon_home(s):
+    walls = poly(
+        [(0, -23), (25, 0), (17, 0), (17, 21), (7, 21), (7, 5), (-7, 5), (-7, 21), (-17, 21), (-17, 0), (-25, 0)]
+    )
+    _solid(s, walls)
+
+
+@icon_picture
+def icon_help(s):
+    _strokes(s, 9, spline([(-13, -12), (-6, -22), (8, -21), (13, -10), (2, 1), (0, 8)]))
+    _solid(s, disc(0, 23, 3))
+
+
+@icon_picture
+def icon_lock(s):
+    _strokes(s, 6, [(-11, 0)] + arc(0, -12, 11, pi, tau) + [(11, 0)])
+    _solid(s, box(-17, -2, 34, 24))
+    s.fill(disc(0, 7, 4.5) + box(-2, 8, 4, 10), NIGHT)
+
+
+@icon_picture
+def icon_scroll(s):
+    _solid(s, box(-18, -23, 36, 42))
+    s.line("".join(trace([(-11, y), (11, y)]) for y in (-14, -6, 2)), NIGHT, 2.5)
+    gold_leaf(s, star(11, 18, 13, 10, 0.75), 4, 32)
+
+
+@icon_picture
+def icon_swipe(s):
+    _strokes(s, 6, spline([(-18, 18), (2, 10), (18, -18)]), [(5, -16), (19, -22), (24, -7)])
+    _solid(s, disc(-18, 18, 8))
+
+
+@icon_picture
+def icon_buttons(s):
+    _solid(s, "".join(poly(place([(14, -9), (26, 0), (14, 9)], 0, 0, a=a)) for a in steps(0, tau, 4)[1:]))
+
+
+@canvas_picture(50, density=1.5)
+def berry(s):
+    drupes = [
+        (0, 30),
+        (-13, 20),
+        (13, 20),
+        (-22, 4),
+        (22, 4),
+        (-16, -11),
+        (16, -11),
+        (0, -13),
+        (-8, 3),
+        (9, 4),
+        (0, 17),
+    ]
+    leaves = "".join(leaf(0, -20, a, size, 0.42) for a, size in ((-2.75, 36), (-0.4, 36), (-1.5, 22)))
+    whole = "".join(disc(x, y, 12) for x, y in drupes) + leaves
+    s.line(whole, CREAM, 9)
+    s.line(whole, "#3a0a30", 4.5)
+    for x, y in drupes:
+        s.fill(disc(x, y, 12), s.around(x + 3, y - 4, 16, "#ff86b4", "#e82c74", "#84104c"))
+        s.fill(disc(x + 3.5, y - 4.5, 2.8, 2.2), WHITE, 0.9)
+    s.sheet(leaves, s.down(-42, -14, "#a4e874", "#2c9a5c"), "#14503c", edge=(0, 2))
+
+
+@canvas_picture(50, density=1.5)
+def stardust(s):
+    glow(s, 0, 0, 50, "#ffab2e", 0.9, screen=False)
+    gold_leaf(s, star(0, 0, 22, 4, 0.5, pi / 4), -22, 22)
+    gold_leaf(s, star(0, 0, 36, 4, 0.38), -36, 36)
+    s.fill(star(0, 0, 17), WHITE)
+
+
+@canvas_picture(150, variants=3)
+def stain(s):
+    """A splash of ink on the glass."""
+    light, shade = (("#8c5cd0", "#40207c"), ("#58c890", "#1c6860"), ("#d058a8", "#681c68"))[s.variant - 1]
+    d = poly(spline([polar(0, 0, a, rnd(42, 64)) for a in steps(0, tau, 13)[1:]], 6, True))
+    for a in scatter(0, tau - 0.3, 0.6):
+        reach, r = rnd(66, 108), rnd(6, 13)
+        arm = walk(*polar(0, 0, a, 30), a, reach - 30)
+        d += ribbon(arm, lambda t: 46 * (1 - t) ** 2.4 + r * 1.4 * t) + disc(*arm[-1], r)
+        d += disc(*polar(0, 0, a + rnd(-0.3, 0.3), reach + rnd(18, 32)), rnd(2, 7))
+    s.sheet(d, s.around(8, -12, 130, light, shade), mix(light, WHITE, 0.4))
+    s.fill(sliver(arc(0, 0, 34, -1.7, -0.3), 8), WHITE, 0.5)
+
+
+@canvas_picture(60, variants=3, density=1.5)
+def note(s):
+    glow(s, 0, 0, 60, GOLD, 0.6, screen=False)
+    if s.variant == 2:
+        heads = ((-26, 30), (18, 22))
+        d = "".join(poly(place(arc(0, 0, 15, squash=0.72), x, y, a=-0.4)) + box(x + 8, y - 62, 6, 58) for x, y in heads)
+        d += poly([(-18, -36), (32, -45), (32, -31), (-18, -22)])
+    else:
+        d = quaver(-10, 32, 1 if s.variant == 1 else 0.85)
+    gold_leaf(s, d + (star(-26, -18, 12, 4, 0.3) if s.variant == 3 else ""), -46, 52)

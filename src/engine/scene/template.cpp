@@ -27,13 +27,14 @@ Ref<Object> Template::Spawn(const SpawnOptions& options) const {
 
 void ReadSetting(Setting setting, Template& value) {
   value = {};
-  if (setting.node.IsMap()) value.blueprint = std::make_shared<Blueprint>(Blueprint::OfObject(setting.node));
-  if (setting.node.IsMap() || setting.node.IsEmpty()) return;
+  if (setting.node.IsEmpty()) return;
   try {
-    value = Template(setting.Text());
+    value.blueprint = setting.node.IsMap() ? std::make_shared<Blueprint>(Blueprint::OfObject(setting.node))
+                                           : Template(setting.Text()).blueprint;
   } catch (const Fault& fault) {
     setting.node.Reject(fault.what());
   }
+  Template::Mentioned.Raise(value.blueprint);
 }
 
 }  // namespace sirrel

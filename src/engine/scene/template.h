@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/scene/object.h"
 
 namespace sirrel {
@@ -24,6 +25,9 @@ struct SpawnOptions {
 /// A setting from which behaviours make objects: a file of content/templates by name, or an object's entry in full.
 class Template {
  public:
+  /// Content has named a template in a setting. This is how the play-tester finds all that can be spawned.
+  static inline Event<const std::shared_ptr<const Blueprint>&> Mentioned;
+
   Template() = default;
   /// Throws a `Fault` if there is no such file.
   explicit Template(const std::string& name);

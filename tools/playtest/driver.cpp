@@ -1,0 +1,140 @@
+#include "playtest/driver.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <sstream>
+
+#include "engine/core/settings.h"
+#include "engine/graphics/offscreen_context.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/class_registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/json.h"
+#include "engine/storage/temporary_data_folder.h"
+#include "engine/timing/time.h"
+#include "game/story/story_text.h"
+
+namespace sirrel {
+namespace {
+
+constexpr float kSecondsBetweenShots = 3;
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int TicksIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::kTicksPerSecond)); }
+
+std::string EnabledBehaviours() {
+  std::string names;
+  for (const ComponentClass* behaviour : BehaviourClasses()) {
+    if (behaviour->everEnabled) names += (names.empty() ? "" : ",") + JsonQuoted(behaviour->name);
+  }
+  return "[" + names + "]";
+}
+
+}  // namespace
+
+Driver::Driver(Options given) : options(std::move(given)), startedAt(WallSeconds()) {
+  if (options.data.empty()) {
+    temporary = std::make_unique<TemporaryDataFolder>();
+  } else {
+    std::filesystem::create_directories(options.data);
+    SetDataFolder(options.data);
+  }
+  if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+  Subscribe(StoryText::Missed, ReportFault);
+  Relaunch();
+}
+
+Driver::~Driver() { EndRun(); }
+
+void Driver::Relaunch() {
+  BeginRun(options.seed + (static_cast<uint64_t>(launches++) << 32));
+  Screen::Fit(options.size);
+}
+
+int Driver::SubjectScene() const {
+  if (!options.subject.ends_with(".yaml")) return ReadAs<int>(Node::Parse(options.subject, "SCENE"));
+  const std::ifstream file(options.subject);
+  if (!file) throw Fault("cannot read " + options.subject);
+  const int playground = Scenes::IndexOf("Scene_Playground");
+  Scenes::Define(playground, Node::Parse((std::ostringstream() << file.rdbuf()).str(), options.subject));
+  return playground;
+}
+
+void Driver::Tick() {
+  const double before = WallSeconds();
+  sirrel::Tick();
+  tickMicroseconds.push_back(static_cast<float>((WallSeconds() - before) * 1e6));
+  const size_t interval = std::max(1, TicksIn(options.every.value_or(kSecondsBetweenShots)));
+  if (!options.shots.empty() && tickMicroseconds.size() % interval == 0) TakeShot();
+}
+
+void Driver::Pass(float seconds) {
+  for (int i = TicksIn(seconds); i > 0; --i) Tick();
+}
+
+bool Driver::PassUntil(const std::function<bool()>& condition, float seconds) {
+  for (const float end = Seconds() + seconds; !condition(); Tick()) {
+    if (Seconds() >= end) return false;
+  }
+  return true;
+}
+
+float Driver::Seconds() const { return static_cast<float>(tickMicroseconds.size()) * Time::kTick; }
+
+Renderer& Driver::Drawing() {
+  if (Renderer::Current() == nullptr) {
+    context = OffscreenContext::Create();
+    if (!context) throw Fault("pictures need OpenGL ES 3, and there is none here");
+    renderer = std::make_unique<Renderer>();
+  }
+  return *Renderer::Current();
+}
+
+Bitmap Driver::Picture() {
+  Bitmap picture = Drawing().Capture(static_cast<int>(options.size.x), static_cast<int>(options.size.y));
+  mostDrawCalls = std::max(mostDrawCalls, Drawing().Statistics().drawCalls);
+  mostScreens = std::max(mostScreens, Drawing().Statistics().screens);
+  return picture;
+}
+
+void Driver::Save(const Bitmap& picture, const std::string& path) {
+  if (path.empty()) throw Fault("--out must name the picture's file");
+  if (picture.Empty() || !WritePng(picture, std::filesystem::absolute(path))) throw Fault("cannot write " + path);
+}
+
+void Driver::TakeShot() {
+  char name[32];
+  std::snprintf(name, sizeof name, "/%07.2f.png", Seconds());
+  Save(Picture(), options.shots + name);
+}
+
+void Driver::Note(const std::string& key, const std::string& json) { notes += JsonQuoted(key) + ":" + json + ","; }
+
+bool Driver::Finish() {
+  const std::vector<std::string> faults = TakeFaults();
+  for (const std::string& fault : faults) std::printf("fault: %s\n", fault.c_str());
+  if (mostDrawCalls > 0) {
+    Note("most_draw_calls", std::to_string(mostDrawCalls));
+    Note("most_screens_filled", std::to_string(mostScreens));
+  }
+  std::vector<float> times = tickMicroseconds.empty() ? std::vector<float>{0} : tickMicroseconds;
+  std::ranges::sort(times);
+  const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+  std::printf(R"({"ok":%s,"game_seconds":%.2f,"wall_seconds":%.3f,"faults":%zu,"tick_mean_us":%.1f,"tick_p99_us":%.1f,)"
+              R"(%s"behaviours":%s})"
+              "\n",
+              faults.empty() ? "true" : "false", Seconds(), WallSeconds() - startedAt, faults.size(), mean,
+              times[times.size() * 99 / 100], notes.c_str(), EnabledBehaviours().c_str());
+  return faults.empty();
+}
+
+}  // namespace sirrel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/graphics/bitmap.h"
+#include "playtest/options.h"
+
+namespace sirrel {
+
+class OffscreenContext;
+class Renderer;
+class TemporaryDataFolder;
+
+/// Runs the game for a command: keeps its data folder, ticks it, takes its pictures and writes the report.
+class Driver : public Listener {
+ public:
+  explicit Driver(Options options);
+  ~Driver() override;
+
+  const Options options;
+
+  /// Begins again as a new run of the program would, with only the files left.
+  void Relaunch();
+  /// The build index that the subject names. A scene file stands in for the playground.
+  int SubjectScene() const;
+
+  void Tick();
+  void Pass(float seconds);
+  /// Ticks until `condition` holds; false if it still does not after `seconds`.
+  bool PassUntil(const std::function<bool()>& condition, float seconds);
+  float Seconds() const;
+
+  /// Throws a `Fault` where there is no OpenGL.
+  Renderer& Drawing();
+  Bitmap Picture();
+  static void Save(const Bitmap& picture, const std::string& path);
+
+  /// Adds a member to the report; `json` is its value as it will stand there.
+  void Note(const std::string& key, const std::string& json);
+  /// Prints the faults and the report, and tells whether all was well.
+  bool Finish();
+
+ private:
+  void TakeShot();
+
+  std::unique_ptr<TemporaryDataFolder> temporary;
+  std::unique_ptr<OffscreenContext> context;
+  std::unique_ptr<Renderer> renderer;
+  double startedAt;
+  int launches = 0;
+  std::vector<float> tickMicroseconds;
+  int mostDrawCalls = 0;
+  float mostScreens = 0;
+  std::string notes;
+};
+
+}  // namespace sirrel

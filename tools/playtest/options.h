@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace sirrel {
+
+/// The play-tester's command line.
+struct Options {
+  std::string command;
+  /// A scene, a level or nothing, as the command needs.
+  std::string subject;
+
+  std::string data;
+  uint64_t seed = 1;
+  Vec2 size{1280, 720};
+
+  std::string out;
+  std::optional<Vec2> at;
+  std::optional<Vec2> look;
+  std::optional<Rect> area;
+  float after = 2;
+  std::vector<std::string> taps;
+  int frames = 1;
+  std::optional<float> every;
+
+  std::optional<float> seconds;
+  bool buttons = false;
+  bool skipCutscenes = false;
+  int fromTorch = 0;
+  std::string shots;
+  std::string sound;
+  bool window = false;
+  bool sloppy = false;
+  bool trace = false;
+
+  /// Throws a `Fault` that says what is wrong.
+  static Options Parse(const std::vector<std::string>& words);
+  static const char* Usage();
+};
+
+}  // namespace sirrel

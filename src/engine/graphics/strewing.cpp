@@ -8,6 +8,8 @@ namespace {
 constexpr float kSmallestGap = 0.1f;
 /// Nothing is rooted this near to the end of a line, where it would hang over the corner.
 constexpr float kEndMargin = 0.35f;
+/// On a slope a picture is rooted deeper, or one side of its foot would stand in the air.
+constexpr float kSinkOnSlopes = 0.6f;
 
 float Within(Vec2 range, Random& random) { return random.Between(range.x, range.y); }
 float Gap(const Strewing& strewing, Random& random) { return std::max(Within(strewing.gap, random), kSmallestGap); }
@@ -36,8 +38,9 @@ void StrewnPictures::AlongLine(const Strewing& strewing, std::span<const Vec2> l
     const float length = Distance(line[i], line[i + 1]);
     for (; ahead < length; ahead += Gap(strewing, random)) {
       const Vec2 at = Lerp(line[i], line[i + 1], ahead / length);
-      if (Distance(at, line.back()) > kEndMargin)
-        Add(strewing, at + outwards * Within(strewing.offset, random), random);
+      if (Distance(at, line.back()) <= kEndMargin) continue;
+      const float sunk = kSinkOnSlopes * std::abs(Dot(line[i + 1] - line[i], outwards)) / length;
+      Add(strewing, at + outwards * (Within(strewing.offset, random) - sunk), random);
     }
     ahead -= length;
   }

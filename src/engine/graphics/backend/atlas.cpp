@@ -2,12 +2,16 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace sirrel {
 namespace {
 
 /// Not quite a power of two, whose rows would all compete for the same lines of a processor's cache.
 constexpr int kPageWidth = 4080;
-constexpr int kPageHeight = 2048;
+/// Most scenes fit on the first page. Later ones are smaller, since a page takes its memory however empty it is.
+constexpr int kFirstPageHeight = 2048;
+constexpr int kPageHeight = 1024;
 constexpr size_t kMostPixelsOnPage = 500'000;
 /// How much that is not needed yet is stored for each picture drawn.
 constexpr size_t kPixelsStoredAhead = 600'000;
@@ -96,7 +100,8 @@ void Atlas::KeepOnly(std::span<const BitmapSource* const> sources) {
 }
 
 size_t Atlas::TexturePixels() const {
-  size_t pixels = pages.size() * kPageWidth * kPageHeight;
+  size_t pixels = 0;
+  for (const Page& page : pages) pixels += kPageWidth * page.height;
   for (const auto& [key, place] : places) pixels += place.onPage ? 0 : place.pixels;
   return pixels;
 }
@@ -108,51 +113,46 @@ void Atlas::Request(const BitmapSource& source, int halvings) {
 
 void Atlas::LoadNow(const BitmapSource& source) {
   const auto found = places.find(KeyOf(source, 0));
-  if (found != places.end() && found->second.version == source.version) return;
+  if (found == places.end()) return Store(source, 0, Decode(source, 0));
+  Place& place = found->second;
+  if (std::exchange(place.version, source.version) == source.version) return;
+
   const Bitmap bitmap = Decode(source, 0);
-  if (found != places.end()) {
-    if (!found->second.onPage) glDeleteTextures(1, &found->second.texture);
-    places.erase(found);
-  }
+  if (bitmap.width == place.columns && bitmap.pixels.size() == place.pixels)
+    return Upload(place.texture, {0, 0}, bitmap);
+  glDeleteTextures(1, &place.texture);
   Store(source, 0, bitmap);
 }
 
 void Atlas::Store(const BitmapSource& source, int halvings, const Bitmap& bitmap) {
   requested.erase(KeyOf(source, halvings));
   Place& place = places[KeyOf(source, halvings)];
-  place.version = source.version;
+  place = {.version = source.version, .pixels = bitmap.pixels.size(), .columns = bitmap.width};
   if (bitmap.Empty()) return;
 
-  place.pixels = bitmap.pixels.size();
   place.onPage = source.kind != BitmapSource::Kind::CHANGING && place.pixels <= kMostPixelsOnPage &&
-                 bitmap.width <= kPageWidth / 2 && bitmap.height <= kPageHeight / 2;
-  Skyline::Spot spot{0, 0};
-  if (place.onPage) {
-    spot = TakeSpot(bitmap, place.texture);
-  } else {
-    place.texture = NewTexture(bitmap.width, bitmap.height);
-  }
+                 bitmap.width <= kPageWidth / 2 && bitmap.height < kPageHeight;
+  const auto [page, spot] = place.onPage ? TakeSpot(bitmap) : std::pair<const Page*, Skyline::Spot>();
+  place.texture = page ? page->texture : NewTexture(bitmap.width, bitmap.height);
   Upload(place.texture, spot, bitmap);
 
-  const float textureWidth = place.onPage ? kPageWidth : bitmap.width;
-  const float textureHeight = place.onPage ? kPageHeight : bitmap.height;
+  const float textureWidth = page ? kPageWidth : bitmap.width;
+  const float textureHeight = page ? page->height : bitmap.height;
   place.u = (spot.x + 1) / textureWidth;
   place.v = (spot.y + 1) / textureHeight;
   place.width = source.width / (textureWidth * (1 << halvings));
   place.height = source.height / (textureHeight * (1 << halvings));
 }
 
-Skyline::Spot Atlas::TakeSpot(const Bitmap& bitmap, unsigned& texture) {
+std::pair<const Atlas::Page*, Skyline::Spot> Atlas::TakeSpot(const Bitmap& bitmap) {
   for (size_t i = 0;; ++i) {
     if (i == pages.size()) {
-      Page& page = pages.emplace_back(Page{NewTexture(kPageWidth, kPageHeight), Skyline(kPageWidth, kPageHeight)});
+      const int height = pages.empty() ? kFirstPageHeight : kPageHeight;
+      Page& page = pages.emplace_back(Page{NewTexture(kPageWidth, height), height, Skyline(kPageWidth, height)});
       const Bitmap white(2, 2, {255, 255, 255, 255});
       Upload(page.texture, *page.space.Take(white.width, white.height), white);
     }
-    if (const auto spot = pages[i].space.Take(bitmap.width, bitmap.height)) {
-      texture = pages[i].texture;
-      return *spot;
-    }
+    if (const auto spot = pages[i].space.Take(bitmap.width, bitmap.height)) return {&pages[i], *spot};
   }
 }
 

@@ -22,6 +22,7 @@ class Atlas {
     bool onPage = false;
     uint32_t version = 0;
     size_t pixels = 0;
+    int columns = 0;
   };
 
   Atlas() = default;
@@ -41,6 +42,7 @@ class Atlas {
   using Key = uint64_t;
   struct Page {
     unsigned texture;
+    int height;
     Skyline space;
   };
 
@@ -48,7 +50,7 @@ class Atlas {
   void Request(const BitmapSource& source, int halvings);
   void LoadNow(const BitmapSource& source);
   void Store(const BitmapSource& source, int halvings, const Bitmap& bitmap);
-  Skyline::Spot TakeSpot(const Bitmap& bitmap, unsigned& texture);
+  std::pair<const Page*, Skyline::Spot> TakeSpot(const Bitmap& bitmap);
 
   std::unordered_map<Key, Place> places;
   std::unordered_set<Key> requested;

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace sirrel {
 namespace {
 
 constexpr unsigned kMostThreads = 4;
 /// Working further ahead of the atlas would only hold every picture in memory twice.
 constexpr size_t kMostPixelsAhead = 1'000'000;
+
+/// Left to itself, the allocator keeps for each thread as much memory as the largest picture took to decode.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 2 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
+}
 
 }  // namespace
 
@@ -19,6 +32,7 @@ Bitmap Decode(const BitmapSource& source, int halvings) {
 }
 
 Decoder::Decoder() {
+  ReturnLargeBlocks();
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads);
   while (threads.size() < count) threads.emplace_back([this] { Work(); });
 }

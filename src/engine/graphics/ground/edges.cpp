@@ -16,6 +16,9 @@ Facing FacingOf(Vec2 along) {
   return along.y > 0 ? Facing::LEFT : Facing::RIGHT;
 }
 
+/// Of the side next to a top edge. Going clockwise, one that runs leftwards lies beneath it.
+float Undercut(Vec2 side) { return std::max(-side.x, 0.0f) / std::max(std::abs(side.y), 0.01f); }
+
 std::vector<Vec2> Clockwise(std::span<const Vec2> outline) {
   std::vector<Vec2> points;
   float area = 0;
@@ -57,8 +60,10 @@ std::vector<Edge> SplitIntoEdges(std::span<const Vec2> outline) {
   for (size_t i = first; i < first + count; ++i) {
     if (i == first || startsEdge(i)) {
       edges.push_back({FacingOf(side(i)), {points[i % count]}, Cross(side(i + count - 1), side(i)) < 0});
+      edges.back().startUndercut = Undercut(side(i + count - 1));
     }
     edges.back().points.push_back(points[(i + 1) % count]);
+    edges.back().endUndercut = Undercut(side(i + 1));
     edges.back().endsOuter = Cross(side(i), side(i + 1)) < 0;
   }
   return edges;
@@ -80,6 +85,11 @@ void Roughen(Edge& edge, float amount) {
   }
   rough.push_back(end);
   edge.points = std::move(rough);
+}
+
+void Inset(Edge& edge, float depth) {
+  if (edge.facing == Facing::TOP) return;
+  for (size_t i = 1; i + 1 < edge.points.size(); ++i) edge.points[i] -= edge.Outwards() * depth;
 }
 
 uint32_t SeedAt(Vec2 place) {

@@ -18,6 +18,9 @@ struct Edge {
   /// Whether the ground ends there in an outer corner, rather than running on into a hollow one.
   bool startsOuter = true;
   bool endsOuter = true;
+  /// At the outer corners of a top edge: how far the ground below recedes for each unit of depth.
+  float startUndercut = 0;
+  float endUndercut = 0;
 
   bool IsWall() const { return facing == Facing::LEFT || facing == Facing::RIGHT; }
   /// The axis direction that leads out of the ground.
@@ -29,6 +32,9 @@ std::vector<Edge> SplitIntoEdges(std::span<const Vec2> outline);
 
 /// Makes a wall or an underside uneven by up to `amount`. Its ends stay where they are.
 void Roughen(Edge& edge, float amount);
+
+/// Draws the points between the ends of a wall or an underside into the ground by `depth`.
+void Inset(Edge& edge, float depth);
 
 /// A number that depends on nothing but the place, to seed what grows there.
 uint32_t SeedAt(Vec2 place);

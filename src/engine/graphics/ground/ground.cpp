@@ -12,6 +12,14 @@ namespace {
 /// No strip or trim reaches further from the outline.
 constexpr float kTrimReach = 6;
 
+/// The fill ends a little short of walls and undersides, so that the soft edges of their strips are what shows.
+std::vector<Edge> InsetEdges(std::span<const Edge> edges) {
+  constexpr float kInset = 0.08f;
+  std::vector<Edge> inset(edges.begin(), edges.end());
+  for (Edge& edge : inset) Inset(edge, kInset);
+  return inset;
+}
+
 GroundMaterial ReadMaterial(const std::string& name) {
   if (!ContentExists("grounds/" + name + ".yaml")) throw Fault("unknown ground material '" + name + "'");
   return ReadAs<GroundMaterial>(Node::Load("grounds/" + name));
@@ -22,7 +30,7 @@ GroundMaterial ReadMaterial(const std::string& name) {
 /// Everything that is drawn, in the object's own units.
 struct Ground::Look {
   Look(const GroundMaterial& material, std::span<const Edge> edges, Vec2 tileCorner)
-      : deep(material.deep), fill(edges, material.fill, material.fadeDepth, tileCorner) {
+      : deep(material.deep), fill(InsetEdges(edges), material.fill, material.fadeDepth, tileCorner) {
     // Later strips cover the ends of earlier ones.
     for (const Edge& edge : edges) {
       if (edge.facing == Facing::UNDER) sides.AddStrip(edge, material.under);

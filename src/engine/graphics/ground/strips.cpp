@@ -8,38 +8,70 @@ namespace {
 
 /// How far a strip runs on into the ground at a hollow corner, fading as it goes.
 constexpr float kRunOn = 0.35f;
+/// So much of a top strip may overhang an undercut corner: its lip, but not the shadow beneath.
+constexpr float kLip = 0.3f;
+constexpr float kCornerStep = 0.5f;
+
+/// A point of an edge, with how far along the strip it is.
+struct Station {
+  Vec2 point;
+  float distance;
+  float outerAlpha, innerAlpha;
+};
+
+std::vector<Station> StationsOf(const Edge& edge) {
+  const Vec2 out = edge.Outwards(), along = -Perpendicular(out);
+  std::vector<Station> stations;
+  const auto reach = [&](Vec2 point, float alpha) {
+    // Starting from the edge's place keeps neighbouring edges from looking alike.
+    const float distance = stations.empty() ? Dot(point, along) + 1.7f * Dot(point, out)
+                                            : stations.back().distance + Distance(point, stations.back().point);
+    stations.push_back({point, distance, alpha, alpha});
+  };
+  if (!edge.startsOuter) reach(edge.points.front() - along * kRunOn, 0);
+  for (const Vec2 point : edge.points) reach(point, 1);
+  if (!edge.endsOuter) reach(edge.points.back() + along * kRunOn, 0);
+  if (edge.IsWall() && edge.points.size() > 2) stations.front().innerAlpha = stations.back().innerAlpha = 0;
+  return stations;
+}
+
+/// How far into the ground a strip that is `depth` deep may reach at `x`.
+float DepthAt(const Edge& edge, float x, float depth) {
+  if (edge.facing != Facing::TOP) return depth;
+  if (edge.startsOuter && edge.startUndercut > 0) {
+    depth = std::min(depth, kLip + (x - edge.points.front().x) / edge.startUndercut);
+  }
+  if (edge.endsOuter && edge.endUndercut > 0) {
+    depth = std::min(depth, kLip + (edge.points.back().x - x) / edge.endUndercut);
+  }
+  return depth;
+}
 
 }  // namespace
 
 void GroundStrips::AddStrip(const Edge& edge, Picture picture) {
   if (!picture) return;
-  const Vec2 out = edge.Outwards(), along = {out.y, -out.x};
   const Rect& rect = picture->rect;
-
-  // Starting from the edge's place keeps neighbouring edges from looking alike.
-  std::vector<Station> stations;
-  const auto reach = [&](Vec2 point, float alpha) {
-    const float distance = stations.empty() ? Dot(point, along) + 1.7f * Dot(point, out)
-                                            : stations.back().distance + Length(point - stations.back().point);
-    stations.push_back({point, distance, alpha});
-  };
-  if (!edge.startsOuter) reach(edge.points.front() - along * kRunOn, 0);
-  for (const Vec2 point : edge.points) reach(point, 1);
-  if (!edge.endsOuter) reach(edge.points.back() + along * kRunOn, 0);
-
+  const std::vector<Station> stations = StationsOf(edge);
   for (size_t i = 0; i + 1 < stations.size(); ++i) {
     const Station &from = stations[i], &to = stations[i + 1];
     const float first = from.distance / rect.Width(), last = to.distance / rect.Width();
-    for (float tile = std::floor(first); tile < last && first < last; ++tile) {
-      const auto corner = [&](float tiles, float v) {
-        const float t = (tiles - first) / (last - first);
-        const Vec2 point = {std::lerp(from.point.x, to.point.x, t), std::lerp(from.point.y, to.point.y, t)};
-        return Vertex{point + out * std::lerp(rect.max.y, rect.min.y, v),
-                      {tiles - tile, v},
-                      {1, 1, 1, std::lerp(from.alpha, to.alpha, t)}};
+    const auto share = [&](float tiles) { return (tiles - first) / (last - first); };
+    const auto depth = [&](float tiles) {
+      return DepthAt(edge, Lerp(from.point.x, to.point.x, share(tiles)), -rect.min.y);
+    };
+    for (float left = first, right; left < last; left = right) {
+      const float tile = std::floor(left);
+      right = std::min(last, tile + 1);
+      if (std::min(depth(left), depth(right)) < -rect.min.y) right = std::min(right, left + kCornerStep / rect.Width());
+      const auto corner = [&](float tiles, float height, float Station::*alpha) {
+        return Vertex{Lerp(from.point, to.point, share(tiles)) + edge.Outwards() * height,
+                      {tiles - tile, (rect.max.y - height) / rect.Height()},
+                      kWhite.WithAlpha(Lerp(from.*alpha, to.*alpha, share(tiles)))};
       };
-      const float left = std::max(first, tile), right = std::min(last, tile + 1);
-      AddPatch(picture, {corner(left, 0), corner(right, 0), corner(right, 1), corner(left, 1)});
+      AddPatch(picture,
+               {corner(left, rect.max.y, &Station::outerAlpha), corner(right, rect.max.y, &Station::outerAlpha),
+                corner(right, -depth(right), &Station::innerAlpha), corner(left, -depth(left), &Station::innerAlpha)});
     }
   }
 }

@@ -19,12 +19,6 @@ class GroundStrips {
   void Draw(DrawList& list, const Rect& seen, const Affine& place, const Paint& paint) const;
 
  private:
-  /// A point of an edge, with how far along the strip it is.
-  struct Station {
-    Vec2 point;
-    float distance;
-    float alpha;
-  };
   struct Patch {
     Picture picture;
     std::array<Vertex, 4> corners;

@@ -3,8 +3,8 @@
 from paint import DESERT, Tone
 
 SAND = DESERT.tone
-MASONRY = Tone("#ffe6c2", "#d8845a", "#64304a", "#1c0a24")
-CHAMBER = Tone("#8c4c58", "#74384e", "#3e1a3c", "#28102e")
+MASONRY = Tone("#ffe6c2", "#d8845a", "#54243e", "#1c0a24")
+CHAMBER = Tone("#8c4c58", "#b86060", "#803c50", "#68304a")
 
 RUIN_LIT, RUIN_SHADE, RUIN_RIM = "#843a50", "#35143a", "#e8906a"
 PLANT, PLANT_RIM = "#35143a", "#d0805e"

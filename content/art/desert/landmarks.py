@@ -103,8 +103,8 @@ def caravan_tent(s):
 def old_bones(s):
     """Another serpent came this way, long ago."""
     spine = spline([(-520, 24), (-380, -130), (-160, -310), (70, -290), (250, -130), (330, -70)], 6)
-    near = s.down(-340, 10, "#e8b094", "#b06c64", "#6c3450")
-    for side, paint in ((1, "#6c3450"), (-1, near)):
+    near = s.down(-340, 10, "#9c5460", "#642a48", "#40183c")
+    for side, paint in ((1, "#4c1e42"), (-1, near)):
         ribs = [
             spline(
                 [(x, y), (x + side * y * -0.17, y * 0.66), (x + side * y * -0.18, y * 0.25), (x - side * y * 0.07, 22)]
@@ -116,7 +116,7 @@ def old_bones(s):
         a = heading(spine, i)
         bone = [(-19, -15), (-6, -12), (-14, -42), (8, -13), (19, -16), (19, 16), (0, 11), (-19, 15)]
         s.sheet(
-            poly(soften(place(bone, *point, 0.6 + 0.5 * sin(pi * i / 36), a), 0.25)), near, "#6c3450", edge=(2, 1.5)
+            poly(soften(place(bone, *point, 0.6 + 0.5 * sin(pi * i / 36), a), 0.25)), near, RUIN_RIM, edge=(-1.5, -1.5)
         )
     skull = spline(
         [(300, -20), (306, -110), (380, -142), (450, -104), (550, -76), (560, -40), (440, -36), (400, -6)], 6, True
@@ -125,8 +125,8 @@ def old_bones(s):
         poly([(x - 9, -44), (x + 9, -44), (x - 2, -44 + h)]) for x, h in ((456, 26), (482, 28), (508, 28), (540, 52))
     )
     horn = ribbon(walk(350, -120, -2.1, 130, -0.8), 32, 0)
-    s.sheet(poly(skull) + teeth + horn, s.down(-190, 10, "#e8b094", "#c88470", "#8c4858"), LAMPLIGHT, edge=(-1, -1.5))
-    s.fill(leaf(372, -96, 0.2, 62, 0.6) + leaf(520, -66, 0.3, 20, 0.5), RUIN_SHADE)
+    s.sheet(poly(skull) + teeth + horn, s.down(-190, 10, "#74344c", "#4c1e42", "#35143a"), RUIN_RIM, edge=(-1, -1.5))
+    s.fill(leaf(372, -96, 0.2, 62, 0.6) + leaf(520, -66, 0.3, 20, 0.5), s.dark)
     for x, w, h in ((-420, 140, 44), (-60, 240, 30), (310, 150, 34)):
         drift(s, x, w, h)
 

@@ -14,7 +14,7 @@ def crown(s, tips, smallest, largest):
 
 
 def stone_sheet(s, d, tall):
-    s.sheet(d, s.down(-tall, 0, "#2c5080", "#1b345c", "#163852"), "#8cd0d8", edge=(1.8, -1.6))
+    s.sheet(d, s.down(-tall, 0, "#1c2c54", "#142448", "#122c46"), "#8cd0d8", edge=(1.8, -1.6))
 
 
 def moss(s, spots):

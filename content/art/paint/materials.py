@@ -5,7 +5,7 @@ A strip's y = 0 lies on the outline, with the open air above it.
 
 from .footing import lit_edge, set_stone
 from .geometry import DOWN, below, box, curl, mix, poly, rnd, scatter, soften, steps
-from .palettes import WHITE, Tone
+from .palettes import WHITE
 from .plants import grass, leaf
 from .rock import cell, ridge, stalactite
 
@@ -76,7 +76,6 @@ def corner_cap(s, tone, style):
 
 def wall_strip(s, tone, style, moss=None):
     """Stones that stand a little proud of a steep side and catch the light."""
-    bright = Tone(tone.edge, tone.lip, mix(tone.face, tone.lip, 0.1), tone.deep)
     s.fill(box(s.left, 0, s.width, 56), s.down(0, 56, tone.deep, (tone.deep, 0.8), (tone.deep, 0)))
     with s.group(""):
         for (x, _), outline in course(s, -4, 26, 14 if style == "slab" else 11):
@@ -84,8 +83,9 @@ def wall_strip(s, tone, style, moss=None):
             outline = [(u, v * depth if v > 10 else v) for u, v in outline]
             if style != "slab":
                 outline = [(u + rnd(-3, 3), v + rnd(-3, 3)) for u, v in soften(outline[::2], 0.22)]
-            s.fill(poly([(u, v - 1.5) for u, v in outline]) if style != "turf" else "", mix(tone.face, tone.lip, 0.5))
-            set_stone(s, x, 12 * depth, outline, rnd(0.7, 1), bright, "dressed" if style == "slab" else style)
+            if style != "turf":
+                s.fill(poly([(u, v - 1.5) for u, v in outline]), mix(tone.face, tone.lip, 0.5))
+            set_stone(s, x, 12 * depth, outline, rnd(0.7, 1), tone, "dressed" if style == "slab" else style)
     for x in scatter(s.left, s.right - 60, 130) if moss else ():
         s.fill(grass([(x, -3), (x + rnd(30, 70), -3)], 13, 3), moss)
 

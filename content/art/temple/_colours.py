@@ -3,7 +3,7 @@
 from paint import TEMPLE, Tone
 
 SANDSTONE = TEMPLE.tone
-JADE = Tone("#eafff4", "#6cac98", "#1c4440", "#0a1616")
+JADE = Tone("#eafff4", "#7cb08c", "#1a2e22", "#080f0a")
 CRYPT = Tone("#4c9088", "#2c6864", "#173a3e", "#0e262a")
 
 TURQUOISE, DAYLIGHT = TEMPLE.accents

@@ -1,11 +1,13 @@
 #include "engine/runtime/runtime.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/graphics/pin.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
+#include "engine/particles/particles.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -28,12 +30,17 @@ void Animate() {
   Stage::StepFrame();
   Routines::Step();
   Tweens::Step();
+  Animator::StepAll();
+  Animator::PoseAll();
   Pin::FollowAll();
   Stage::StepLate();
 }
 
 /// Particles, then visibility notices.
-void Observe() { Sprite::NoticeVisibility(); }
+void Observe() {
+  Particles::StepAll();
+  Sprite::NoticeVisibility();
+}
 
 /// Whatever keeps time or is stored once a tick.
 void Settle() {

@@ -120,7 +120,7 @@ TEST_F(GraphicsTest, TextIsKernedAndBreaksBetweenWordsWhereItCan) {
   EXPECT_THAT(Lines("süße Ночь ends", WidthOf("süße Ночь")), ElementsAre("süße Ночь ", "ends"));
   EXPECT_THAT(Lines("one\n\ntwo", 0), ElementsAre("one\n", "\n", "two"));
   EXPECT_THAT(Lines("ooooo", WidthOf("oo")), ElementsAre("oo", "oo", "o"));
-  EXPECT_THAT(Lines("a\xe2\x82", 1), ElementsAre("a", "\xe2\x82"));
+  EXPECT_THAT(Lines("a\xe2\x82", 1), ElementsAre("a", "\xe2", "\x82"));
 }
 
 }  // namespace

@@ -8,12 +8,25 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/scene_picture.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 
 namespace sirrel {
 namespace {
 
 Renderer* current = nullptr;
+
+void WantPicturesIn(const Node& node) {
+  if (node.IsScalar()) Picture::Named(node.text);
+  for (const Node& item : node.items) WantPicturesIn(item);
+}
+
+/// What may be spawned later is loaded with the scene, so that its first appearance does not hold up a picture.
+void WantPicturesOf(const Blueprint& blueprint) {
+  for (const Node& settings : blueprint.components) WantPicturesIn(settings);
+  for (const Blueprint& child : blueprint.children) WantPicturesOf(child);
+}
 
 }  // namespace
 
@@ -23,9 +36,14 @@ struct Renderer::Parts {
   DrawList list;
   std::vector<Quad> visible;
   int scene = -1;
+  Listener ear;
 };
 
-Renderer::Renderer() : parts(std::make_unique<Parts>()) { current = this; }
+Renderer::Renderer() : parts(std::make_unique<Parts>()) {
+  current = this;
+  parts->ear.Subscribe(Template::Mentioned,
+                       [](const std::shared_ptr<const Blueprint>& mentioned) { WantPicturesOf(*mentioned); });
+}
 
 Renderer::~Renderer() {
   if (current == this) current = nullptr;

@@ -16,8 +16,10 @@ Facing FacingOf(Vec2 along) {
   return along.y > 0 ? Facing::LEFT : Facing::RIGHT;
 }
 
-/// Of the side next to a top edge. Going clockwise, one that runs leftwards lies beneath it.
-float Undercut(Vec2 side) { return std::max(-side.x, 0.0f) / std::max(std::abs(side.y), 0.01f); }
+/// Of a side next to the edge: one that runs against the edge lies beneath it.
+float Undercut(const Edge& edge, Vec2 side) {
+  return std::max(-Dot(side, edge.Along()), 0.0f) / std::max(std::abs(Dot(side, edge.Outwards())), 0.01f);
+}
 
 std::vector<Vec2> Clockwise(std::span<const Vec2> outline) {
   std::vector<Vec2> points;
@@ -60,10 +62,10 @@ std::vector<Edge> SplitIntoEdges(std::span<const Vec2> outline) {
   for (size_t i = first; i < first + count; ++i) {
     if (i == first || startsEdge(i)) {
       edges.push_back({FacingOf(side(i)), {points[i % count]}, Cross(side(i + count - 1), side(i)) < 0});
-      edges.back().startUndercut = Undercut(side(i + count - 1));
+      edges.back().startUndercut = Undercut(edges.back(), side(i + count - 1));
     }
     edges.back().points.push_back(points[(i + 1) % count]);
-    edges.back().endUndercut = Undercut(side(i + 1));
+    edges.back().endUndercut = Undercut(edges.back(), side(i + 1));
     edges.back().endsOuter = Cross(side(i), side(i + 1)) < 0;
   }
   return edges;

@@ -18,13 +18,15 @@ struct Edge {
   /// Whether the ground ends there in an outer corner, rather than running on into a hollow one.
   bool startsOuter = true;
   bool endsOuter = true;
-  /// At the outer corners of a top edge: how far the ground below recedes for each unit of depth.
+  /// At a sharp outer corner: how far the ground recedes along the edge for each unit of depth.
   float startUndercut = 0;
   float endUndercut = 0;
 
   bool IsWall() const { return facing == Facing::LEFT || facing == Facing::RIGHT; }
   /// The axis direction that leads out of the ground.
   Vec2 Outwards() const;
+  /// The axis direction in which its points run.
+  Vec2 Along() const { return -Perpendicular(Outwards()); }
 };
 
 /// Splits a closed outline, given either way round, into its edges.

@@ -20,7 +20,7 @@ struct Station {
 };
 
 std::vector<Station> StationsOf(const Edge& edge) {
-  const Vec2 out = edge.Outwards(), along = -Perpendicular(out);
+  const Vec2 out = edge.Outwards(), along = edge.Along();
   std::vector<Station> stations;
   const auto reach = [&](Vec2 point, float alpha) {
     // Starting from the edge's place keeps neighbouring edges from looking alike.
@@ -35,16 +35,16 @@ std::vector<Station> StationsOf(const Edge& edge) {
   return stations;
 }
 
-/// How far into the ground a strip that is `depth` deep may reach at `x`.
-float DepthAt(const Edge& edge, float x, float depth) {
-  if (edge.facing != Facing::TOP) return depth;
+/// How far into the ground a strip that is `depth` deep may reach at `point`.
+float DepthAt(const Edge& edge, Vec2 point, float depth) {
+  const float lip = edge.facing == Facing::TOP ? kLip : 0;
   if (edge.startsOuter && edge.startUndercut > 0) {
-    depth = std::min(depth, kLip + (x - edge.points.front().x) / edge.startUndercut);
+    depth = std::min(depth, lip + Dot(point - edge.points.front(), edge.Along()) / edge.startUndercut);
   }
   if (edge.endsOuter && edge.endUndercut > 0) {
-    depth = std::min(depth, kLip + (edge.points.back().x - x) / edge.endUndercut);
+    depth = std::min(depth, lip + Dot(edge.points.back() - point, edge.Along()) / edge.endUndercut);
   }
-  return depth;
+  return std::max(depth, 0.0f);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ void GroundStrips::AddStrip(const Edge& edge, Picture picture) {
     const float first = from.distance / rect.Width(), last = to.distance / rect.Width();
     const auto share = [&](float tiles) { return (tiles - first) / (last - first); };
     const auto depth = [&](float tiles) {
-      return DepthAt(edge, Lerp(from.point.x, to.point.x, share(tiles)), -rect.min.y);
+      return DepthAt(edge, Lerp(from.point, to.point, share(tiles)), -rect.min.y);
     };
     for (float left = first, right; left < last; left = right) {
       const float tile = std::floor(left);

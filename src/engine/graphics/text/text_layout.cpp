@@ -1,12 +1,12 @@
 #include "engine/graphics/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <span>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/text/typeface.h"
+#include "engine/services/utf8.h"
 
 namespace sirrel {
 namespace {
@@ -14,21 +14,6 @@ namespace {
 constexpr float kLineHeight = 1.22f;
 /// From the middle of a line down to its baseline, so that capitals and small letters look centred in it.
 constexpr float kBaselineBelowMiddle = 0.31f;
-constexpr char32_t kUnreadable = U'?';
-
-/// Reads the character at `at` and steps over it.
-char32_t NextCharacter(std::string_view text, size_t& at) {
-  const auto first = uint8_t(text[at++]);
-  const int length = std::countl_one(first);
-  if (length == 0) return first;
-  if (length == 1 || length > 4) return kUnreadable;
-  char32_t character = first & (0x7f >> length);
-  for (int i = 1; i < length; ++i) {
-    if (at == text.size() || (text[at] & 0xc0) != 0x80) return kUnreadable;
-    character = character << 6 | (text[at++] & 0x3f);
-  }
-  return character;
-}
 
 bool IsBlank(char32_t character) { return character <= U' '; }
 
@@ -66,11 +51,12 @@ int BitmapSize(float pixels) {
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style) {
   TextLayout layout{.style = style, .glyphs = {}};
-  for (size_t at = 0; at < text.size();) {
-    const size_t byte = at;
-    const char32_t character = NextCharacter(text, at);
+  size_t byte = 0;
+  for (const char32_t character : DecodeUtf8(text)) {
     const float advance = character < U' ' ? 0 : typeface::Advance(character, style.bold) * style.size;
     layout.glyphs.push_back({.character = character, .byte = byte, .advance = advance});
+    const std::string encoded = EncodeUtf8({&character, 1});
+    byte += text.substr(byte).starts_with(encoded) ? encoded.size() : 1;
   }
 
   const float lineHeight = style.size * kLineHeight * style.lineSpacing;

@@ -8,6 +8,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -23,7 +24,10 @@ namespace {
 void HearPlayer() { Input::Step(); }
 
 /// Physics steps, the solver, then the queued contacts.
-void Simulate() { Stage::StepPhysics(); }
+void Simulate() {
+  Stage::StepPhysics();
+  Physics::Step();
+}
 
 /// Frame steps, routines, tweens, animation and late steps.
 void Animate() {

@@ -19,6 +19,7 @@ struct State {
   std::vector<Ref<Behaviour>> lateSteppers;
   std::vector<DoomedObject> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
+  bool clearing = false;
 };
 
 RunState<State> state;
@@ -146,17 +147,23 @@ void Stage::DestroyDoomed() {
 }
 
 void Stage::EndScene() {
+  state->clearing = true;
   for (bool more = true; more;) {
     std::vector<Ref<Object>> roots = Top().Children();
     std::erase_if(roots, [](const Ref<Object>& root) { return root->kept; });
     End(roots);
     more = !roots.empty();
   }
+  state->clearing = false;
 }
 
 void Stage::EndEverything() {
+  state->clearing = true;
   while (Top().ChildCount() > 0) End(Top().Children());
+  state->clearing = false;
 }
+
+bool Stage::IsClearing() { return state->clearing; }
 
 Ref<Object> FindObject(std::string_view name) { return FindFirst(&Object::name, name); }
 Ref<Object> FindTagged(std::string_view tag) { return FindFirst(&Object::tag, tag); }

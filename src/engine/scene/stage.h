@@ -25,6 +25,8 @@ class Stage {
   /// Ends every object but those that are kept across scenes.
   static void EndScene();
   static void EndEverything();
+  /// Whether one of those two is under way.
+  static bool IsClearing();
 
  private:
   friend class Object;

@@ -92,6 +92,25 @@ TEST_F(MusicTest, AfterADeathTheMusicGoesOnFromWhereItWas) {
   EXPECT_TRUE(Sound::Voices().empty());
 }
 
+TEST_F(MusicTest, ZonesAnswerOnlyTheCharacter) {
+  EnterLevel(R"(
+- BoxCollider: {size: 2, trigger: true}
+  Audio_OSTChanger: {stopTrack: true, audioTrackToPlay: music/chase, volume: 0.3}
+  Audio_AmbientsChanger: {stopTrack: true}
+- {name: Crate, Body: {gravityScale: 0}, BoxCollider: {size: 1}}
+- {name: Hero, tag: PlayableCharacter, at: [9, 0], Body: {gravityScale: 0}, BoxCollider: {size: 1}})");
+  Music::PlayOST(calm, 0.5f);
+  Ambience::PlayAmbient(SoundClip("ambience/level1"), 0.5f);
+  Pass(4);
+  EXPECT_TRUE(music->clip == calm && ambience->IsPlaying());
+
+  Named("Hero")->SetPosition({1.2f, 0, 0});
+  Pass(4);
+  EXPECT_TRUE(music->IsPlaying() && music->clip == wild);
+  EXPECT_EQ(music->volume, 0.3f);
+  EXPECT_FALSE(ambience->IsPlaying());
+}
+
 TEST_F(MusicTest, TheMenusMusicRunsOnThroughTheLoadingSceneAndEndsWithALevel) {
   const std::string scene = "- {SoundSource: {clip: music/menu, playOnWake: true}, Audio_LevelsToLoading: {}}";
   Play(scene, 1);

@@ -1,0 +1,111 @@
+"""Large pieces that each give a stretch of the caverns a face of its own."""
+
+from paint import *
+
+from ._storm import AMETHYST, CYAN, DARK, GEMS, GEODE, GLIMMER, LICHEN, RIM, ROCK, dripstone, prism, rubble
+
+
+@picture((-480, -740, 480, 150), density=60)
+def crystal_crown(s):
+    glow(s, 0, -290, 430, CYAN, 0.45)
+    for u, k in ((-1, 0.42), (1, 0.5), (0.62, 0.66), (-0.6, 0.72), (0.26, 0.84), (-0.12, 1), (-0.5, 0.36), (0.4, 0.3)):
+        prism(s, u * 130, 20, 640 * k, 50 + 80 * k, u * 0.72, *GEMS["violet" if k < 0.4 else "cyan"])
+    rubble(s, 290, 50)
+    motes(s, 16, -320, -560, 320, -100, CYAN)
+
+
+@picture((-440, -700, 440, 70), density=60)
+def great_geode(s):
+    """A boulder split open, lined with amethyst."""
+    y, wave = -290, noise(1, 2, tau)
+
+    def rim(r):
+        return [polar(0, y, a, r * (1 + 0.07 * wave(a))) for a in steps(0, tau, 60)[:-1]]
+
+    shell = poly(roughen(rim(335), 5, 30))
+    s.sheet(shell, GEODE.deep, RIM, edge=(-2, -2))
+    stonework(s, shell, cells(-380, -670, 380, 70, 70, 64), [(0, -670)], ROCK, 2200, "rock")
+    for r, colour in ((280, "#48409c"), (270, "#b0a4e8"), (263, "#5c48ac"), (250, "#d8ccf8")):
+        s.fill(poly(rim(r)), colour)
+    s.fill(poly(rim(245)), s.around(0, y, 250, "#d8b8ff", "#6c48c0", "#2c1c68", "#1c1248"))
+    for r, length, n, light in ((180, 80, 20, "#9470e4"), (244, 96, 30, AMETHYST)):
+        for a in steps(0, tau, n)[1:]:
+            root = polar(0, y, a, r * (1 + 0.07 * wave(a)))
+            prism(s, *root, length * rnd(0.6, 1.15), 44, a - pi / 2 + rnd(-0.2, 0.2), light, "#4c34a0")
+    glow(s, 0, y, 230, AMETHYST, 0.5)
+    motes(s, 12, -90, y - 90, 90, y + 90, "#f0e0ff")
+    rubble(s, 330, 50)
+
+
+@picture((-480, -760, 480, 60), density=60)
+def rimstone_pools(s):
+    """Basins of glowing water that spill one into the next."""
+    glow(s, 0, -300, 350, CYAN, 0.3)
+    dripstone(
+        s, "".join(stalactite(x, 20, -h, 300) for x, h in ((-130, 560), (20, 720), (150, 500))), (-300, -700, 300, 20)
+    )
+    for x, y, r in ((10, -430, 96), (-110, -310, 140), (130, -210, 160), (-190, -110, 180), (120, -50, 250)):
+        bowl = poly(arc(x, y, r, 0, pi, 20, 0.3)) + "".join(
+            stalactite(x + u * r, y + 2, rnd(60, 120) * (1.2 - abs(u) * 0.6), 46) for u in steps(-0.84, 0.84, r // 14)
+        )
+        with s.inside(box(s.left, s.top, s.width, 36 - s.top)):
+            s.sheet(bowl, s.down(y, y + 110, "#3c64a4", "#232c64", "#1b1d48"), RIM, edge=(-1.5, 0))
+        s.fill(disc(x, y, r, r * 0.09), s.around(x, y, r, "#a8f4ff", "#3cb4dc", "#2c6cb0", squash=0.3))
+        u = x + rnd(-0.4, 0.4) * r
+        threads = [walk(u + rnd(-18, 18), y + 4, DOWN, min(rnd(90, 130), 20 - y), wobble=0.02) for _ in range(9)]
+        s.fill("".join(sliver(thread, rnd(2, 6)) for thread in threads), "#a8f0ff", 0.55)
+    rubble(s, 380, 34)
+    motes(s, 14, -300, -520, 300, -80, CYAN, 2)
+
+
+@picture((-520, -760, 520, 60), density=60)
+def stone_organ(s):
+    """Columns of basalt, which the wind plays like pipes."""
+    for tall, w, light, shade in (
+        (690, 62, "#38448c", "#1b1d48"),
+        (400, 70, "#4458a0", "#1e2252"),
+        (150, 76, "#5068ac", "#20265a"),
+    ):
+        for x in steps(-6 * w, 6 * w, 12):
+            y = -tall * (1 - 0.72 * abs(x) / (6 * w)) * rnd(0.82, 1)
+            r, paint = w / 2, s.down(y, 30, light, shade)
+            s.sheet(
+                poly([(x - r, 30), (x - r, y), (x - r * 0.3, y - 12), (x + r, y - 4), (x + r, 30)]),
+                paint,
+                RIM,
+                edge=(-1, -1.2),
+            )
+            s.fill(box(x + r * 0.25, y - 4, r * 0.75, 34 - y), DARK, 0.38)
+            s.line(
+                "".join(trace([(x - r, v), (x + r * 0.25, v + 6), (x + r, v)]) for v in scatter(y + 10, 10, 110)),
+                DARK,
+                1.6,
+                0.4,
+            )
+            if y < -220:
+                glow(s, x - 6, y + 66, 50, CYAN, 0.4)
+                s.fill(poly(arch(x - 6, y + 60, 14, y + 80, 0.6)), "#8cecff")
+    rubble(s, 470, 28)
+
+
+@picture((-440, -760, 440, 60), density=60)
+def night_gate(s):
+    """The way to the Queen's palace."""
+    opening = poly(arch(0, -330, 330, 24, 0.5))
+    dripstone(
+        s,
+        poly(roughen([(-390, 30), (-320, -330), (-220, -590), (0, -720), (230, -570), (320, -300), (390, 30)], 10, 30)),
+        (-390, -720, 390, 30),
+    )
+    for colour, w in ((RIM, 64), ("#303a8a", 60), ("#161c58", 22), ("#97a4d8", 5)):
+        s.line(trace(arch(0, -330, 330, 0, 0.5)), colour, w)
+    s.fill(opening, s.down(-560, 20, "#0c1048", "#3c3c9c", "#d094d8"))
+    with s.inside(opening):
+        s.fill("".join(star(rnd(-160, 160), rnd(-540, -120), rnd(2, 7)) for _ in range(50)), WHITE, 0.85)
+        s.fill(castle(0, -40, 250), s.down(-300, 20, "#2c2c84", "#8470c4"))
+    for x in (-205, 205):
+        carved_column(s, x, 0, 350, 50, "#4c58ac", "#161a4c", band="#97a4d8")
+        crystals(s, x, -348, 60, *GEMS["violet"], 0, 0.4)
+    glow(s, 0, -620, 120, GLIMMER, 0.5)
+    s.fill(moon_phase(-14, -620, 40, -0.74), "#e6ecff")
+    s.fill("".join(vine(x, -500 + abs(x) * 0.3, rnd(80, 190), 11) for x in (-270, -240, 250, 280)), LICHEN)

@@ -41,21 +41,21 @@ TEST_F(InputTest, TwoClicksBetweenTicksAreBothSeen) {
 
 TEST_F(InputTest, LettingGoCancelsFingersAndReleasesKeys) {
   PressFinger({1, 1});
-  PressKey(Key::LEFT);
+  PressKey(KeyboardKey::LEFT);
   InputFeed::LetGo();
   Ticks(1);
   EXPECT_EQ(Input::FindFinger(0)->phase, Phase::CANCELLED);
-  EXPECT_FALSE(Input::KeyHeld(Key::LEFT));
+  EXPECT_FALSE(Input::KeyHeld(KeyboardKey::LEFT));
 }
 
 TEST_F(InputTest, EnterTapsAnywhereOnceAndNotWhileTyping) {
-  PressKey(Key::ENTER);
+  PressKey(KeyboardKey::ENTER);
   EXPECT_TRUE(Input::PointerPressed());
-  PressKey(Key::ENTER);
+  PressKey(KeyboardKey::ENTER);
   EXPECT_FALSE(Input::PointerPressed());
-  ReleaseKey(Key::ENTER);
+  ReleaseKey(KeyboardKey::ENTER);
   Input::SetTyping(true);
-  PressKey(Key::ENTER);
+  PressKey(KeyboardKey::ENTER);
   EXPECT_FALSE(Input::PointerPressed());
   EXPECT_EQ(Input::Keystrokes().size(), 1);
 }

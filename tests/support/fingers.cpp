@@ -2,8 +2,14 @@
 
 #include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 
 namespace sirrel {
+
+Vec2 ScreenPointOf(const Ref<Object>& object) {
+  return Canvas::ToScreen(*object, Box::AreaOf(*object).value_or(Rect{}).Centre());
+}
 
 void PressFinger(Vec2 point, int id) {
   InputFeed::Press(id, point);
@@ -25,6 +31,8 @@ void Tap(Vec2 point, int id) {
   LiftFinger(id);
 }
 
+void Tap(const Ref<Object>& object, int id) { Tap(ScreenPointOf(object), id); }
+
 void Swipe(Vec2 from, Vec2 to, int id) {
   constexpr int kSteps = 4;
   PressFinger(from, id);
@@ -32,17 +40,17 @@ void Swipe(Vec2 from, Vec2 to, int id) {
   LiftFinger(id);
 }
 
-void PressKey(Key key) {
+void PressKey(KeyboardKey key) {
   InputFeed::PressKey(key);
   Tick();
 }
 
-void ReleaseKey(Key key) {
+void ReleaseKey(KeyboardKey key) {
   InputFeed::ReleaseKey(key);
   Tick();
 }
 
-void TapKey(Key key) {
+void TapKey(KeyboardKey key) {
   PressKey(key);
   ReleaseKey(key);
 }

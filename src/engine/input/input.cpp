@@ -29,7 +29,7 @@ struct State {
 
 RunState<State> state;
 
-size_t Bit(Key key) { return static_cast<size_t>(key); }
+size_t Bit(KeyboardKey key) { return static_cast<size_t>(key); }
 
 Finger* Find(int id) {
   const auto found = std::ranges::find(state->fingers, id, &Finger::id);
@@ -74,8 +74,8 @@ void ForgetLastTick() {
 
 void FollowPointer() {
   const bool wasHeld = state->pointerHeld;
-  state->pointerPressed = Input::KeyPressed(Key::ENTER);
-  state->pointerHeld = Input::KeyHeld(Key::ENTER);
+  state->pointerPressed = Input::KeyPressed(KeyboardKey::ENTER);
+  state->pointerHeld = Input::KeyHeld(KeyboardKey::ENTER);
   bool oldest = true;
   for (const Finger& finger : state->fingers) {
     if (finger.standIn) continue;
@@ -96,8 +96,8 @@ bool Input::PointerHeld() { return state->pointerHeld; }
 bool Input::PointerReleased() { return state->pointerReleased; }
 Vec2 Input::PointerPosition() { return state->pointerPosition; }
 
-bool Input::KeyPressed(Key key) { return !state->typing && state->pressed[Bit(key)]; }
-bool Input::KeyHeld(Key key) { return !state->typing && state->held[Bit(key)]; }
+bool Input::KeyPressed(KeyboardKey key) { return !state->typing && state->pressed[Bit(key)]; }
+bool Input::KeyHeld(KeyboardKey key) { return !state->typing && state->held[Bit(key)]; }
 
 void Input::SetTyping(bool typing) { state->typing = typing; }
 bool Input::IsTyping() { return state->typing; }
@@ -132,8 +132,8 @@ void InputFeed::Cancel(int id) {
   FeedChange(id, [](Finger& finger) { finger.phase = Finger::Phase::CANCELLED; });
 }
 
-void InputFeed::PressKey(Key key) {
-  if (key == Key::NONE) return;
+void InputFeed::PressKey(KeyboardKey key) {
+  if (key == KeyboardKey::NONE) return;
   Feed([key] {
     if (state->typing) state->keystrokes.push_back({.key = key});
     if (!state->typing && !state->held[Bit(key)]) state->pressed.set(Bit(key));
@@ -141,7 +141,7 @@ void InputFeed::PressKey(Key key) {
   });
 }
 
-void InputFeed::ReleaseKey(Key key) {
+void InputFeed::ReleaseKey(KeyboardKey key) {
   Feed([key] { state->held.reset(Bit(key)); });
 }
 

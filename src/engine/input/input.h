@@ -24,8 +24,8 @@ class Input {
   static Vec2 PointerPosition();
 
   /// Keys read as up while a text field has the focus. Behaviours ask only for development shortcuts.
-  static bool KeyPressed(Key key);
-  static bool KeyHeld(Key key);
+  static bool KeyPressed(KeyboardKey key);
+  static bool KeyHeld(KeyboardKey key);
 
   /// While it is on, keys go to `Keystrokes` alone and the window offers an on-screen keyboard.
   static void SetTyping(bool typing);

@@ -21,8 +21,8 @@ class InputFeed {
   static void Cancel(int id);
 
   /// Again without a release, it is the key repeating, which only typing heeds.
-  static void PressKey(Key key);
-  static void ReleaseKey(Key key);
+  static void PressKey(KeyboardKey key);
+  static void ReleaseKey(KeyboardKey key);
   /// Typed or pasted UTF-8.
   static void Type(std::string text);
 

@@ -16,12 +16,17 @@
 #include "engine/timing/routine.h"
 #include "engine/timing/time.h"
 #include "engine/timing/tweens.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas_input.h"
 
 namespace sirrel {
 namespace {
 
 /// Fingers, then the canvas events that they cause.
-void HearPlayer() { Input::Step(); }
+void HearPlayer() {
+  Input::Step();
+  CanvasInput::Step();
+}
 
 /// Physics steps, the solver, then the queued contacts.
 void Simulate() {
@@ -48,6 +53,7 @@ void Observe() {
 
 /// Whatever keeps time or is stored once a tick.
 void Settle() {
+  Box::Step();
   Sound::Step();
   Preferences::FlushIfChanged();
 }

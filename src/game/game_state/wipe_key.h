@@ -6,6 +6,6 @@
 namespace sirrel {
 
 /// The development shortcut that deletes the player record and the checkpoint list.
-inline bool WipeKeyPressed() { return IsDevelopmentBuild() && Input::KeyPressed(Key::DELETE); }
+inline bool WipeKeyPressed() { return IsDevelopmentBuild() && Input::KeyPressed(KeyboardKey::DELETE); }
 
 }  // namespace sirrel

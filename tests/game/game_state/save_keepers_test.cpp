@@ -138,7 +138,7 @@ TEST_F(SaveKeepersTest, DeletingResetsTheRecordsOnlyIfThereWasAFile) {
 
 TEST_F(SaveKeepersTest, TheDeleteKeyWipesOnlyInADevelopmentBuildAndNeverTheStardust) {
   EnterLevel();
-  TapKey(Key::DELETE);
+  TapKey(KeyboardKey::DELETE);
   EXPECT_NE(HasDataFile(kPlayerFile), IsDevelopmentBuild());
   EXPECT_NE(HasDataFile(kTorchFile), IsDevelopmentBuild());
   EXPECT_TRUE(HasDataFile(kStardustFile));

@@ -1,5 +1,6 @@
 #include "engine/core/ref.h"
 
+#include <deque>
 #include <string_view>
 
 #include "engine/core/fault.h"
@@ -8,7 +9,8 @@ namespace sirrel {
 
 Tracked::Tracked() {
   // Slots are never freed, since any old reference may still look at its own.
-  life.slot = freeSlots != nullptr ? freeSlots : new Lifetime::Slot;
+  static auto& slots = *new std::deque<Lifetime::Slot>;
+  life.slot = freeSlots != nullptr ? freeSlots : &slots.emplace_back();
   life.generation = life.slot->generation;
   freeSlots = life.slot->nextFree;
 }

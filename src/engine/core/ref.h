@@ -11,6 +11,7 @@ namespace sirrel {
 class Lifetime {
  public:
   bool Alive() const { return slot != nullptr && slot->generation == generation; }
+  void Prefetch() const { __builtin_prefetch(slot); }
   bool operator==(const Lifetime&) const = default;
 
  private:
@@ -70,6 +71,13 @@ class Ref {
     return pointer;
   }
   T& operator*() const { return *operator->(); }
+
+  /// Asks the processor for the target's first bytes ahead of need. Harmless when it is empty.
+  void Prefetch() const {
+    life.Prefetch();
+    __builtin_prefetch(pointer);
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(pointer) + 32));
+  }
 
   /// Empty unless the target is a `U`.
   template <class U>

@@ -25,6 +25,7 @@ void Object::SpreadActivity(std::vector<Ref<Component>>& concerned) {
   const bool now = activeSelf && (parent == nullptr || parent->active);
   if (now == active) return;
   active = now;
+  if (active) ++activations;
   for (const auto& component : components) concerned.emplace_back(*component);
   for (const auto& child : children) child->SpreadActivity(concerned);
 }
@@ -98,8 +99,10 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 int Object::SiblingIndex() const {
-  const auto place = std::ranges::find(parent->children, this, &std::unique_ptr<Object>::get);
-  return static_cast<int>(place - parent->children.begin());
+  // From the back, where a scene is taken apart and where what was spawned lately lies.
+  int index = parent->ChildCount() - 1;
+  while (parent->children[index].get() != this) --index;
+  return index;
 }
 
 void Object::SetSiblingIndex(int index) {

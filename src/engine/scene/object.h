@@ -23,6 +23,14 @@ enum class Search { ACTIVE, ALL };
 /// Positions, angles and scales are in world space unless they say "local". A half turn about y mirrors an object,
 /// its children and their colliders. Searches go depth first, in child order, starting with the object itself.
 class Object final : public Tracked {
+  // What moving an object touches comes first, to share a cache line.
+  /// Roots hang under one hidden object, which alone has no parent.
+  Object* parent = nullptr;
+  Vec3 localPosition;
+  mutable bool stale = true;
+  bool activeSelf = true;
+  bool active = false;
+
  public:
   /// A new, empty, active object; a root unless it has a parent.
   static Ref<Object> Create(std::string name, const Ref<Object>& parent = nullptr);
@@ -38,6 +46,8 @@ class Object final : public Tracked {
   bool IsActiveSelf() const { return activeSelf; }
   /// Whether it and all its ancestors are active.
   bool IsActive() const { return active; }
+  /// How often it has become active: tells whether it has been so all along.
+  int Activations() const { return activations; }
   void SetActive(bool value);
   /// It goes at the end of the tick (or of the first tick `seconds` of game time on), with all below it.
   void Destroy(float seconds = 0);
@@ -187,20 +197,15 @@ class Object final : public Tracked {
   void SpreadActivity(std::vector<Ref<Component>>& concerned);
   void RefreshActivity();
 
-  /// Roots hang under one hidden object, which alone has no parent.
-  Object* parent = nullptr;
+  bool kept = false;
+  int activations = 0;
+  Rotation localRotation;
+  Vec3 localScale{1};
+  mutable Pose world;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
   /// A second name, which only references in content use.
   std::string id;
-  Vec3 localPosition;
-  Rotation localRotation;
-  Vec3 localScale{1};
-  mutable Pose world;
-  mutable bool stale = true;
-  bool activeSelf = true;
-  bool active = false;
-  bool kept = false;
 };
 
 }  // namespace sirrel

@@ -34,14 +34,14 @@ constexpr Property kScale{&Object::LocalScale, &Object::SetLocalScale};
 std::vector<float> Arguments(Vec3 value) { return {value.x, value.y, value.z}; }
 std::vector<float> Arguments(const Axes& axes) { return Arguments(axes.Over(Vec3{kInfinity})); }
 
-Course Between(Object& object, Property property, Vec3 from, Vec3 to) {
-  return {Distance(from, to), [=, &object](float t) { (object.*property.set)(Lerp(from, to, t)); }};
+Course Between(Property property, Vec3 from, Vec3 to) {
+  return {.length = Distance(from, to), .glide = {property.set, from, to}};
 }
 
 Motion Towards(Kind kind, Object& object, Property property, Axes goal) {
   return {kind, Arguments(goal), [=, &object] {
             const Vec3 from = (object.*property.get)();
-            return Between(object, property, from, goal.Over(from));
+            return Between(property, from, goal.Over(from));
           }};
 }
 
@@ -125,7 +125,7 @@ void Tweener::TurnTo(Axes degrees, TweenOptions options) const {
     const Vec3 from = (object.*angles.get)();
     const Vec3 to = degrees.Over(from);
     const Vec3 turn{AngleBetween(from.x, to.x), AngleBetween(from.y, to.y), AngleBetween(from.z, to.z)};
-    return Between(object, angles, from, from + turn);
+    return Between(angles, from, from + turn);
   };
   Tweens::Add(owner, target, {Kind::TURN_TO, Arguments(degrees), begin}, std::move(options));
 }

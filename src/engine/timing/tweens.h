@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/event.h"
+#include "engine/scene/object.h"
 #include "engine/timing/tween.h"
 
 namespace sirrel {
@@ -12,11 +13,19 @@ struct Motion {
   /// Tweens of one kind on one object collide, except those of kind `FREE`.
   enum class Kind { FREE, MOVE_TO, MOVE_BY, SCALE_TO, SCALE_BY, TURN_TO, TURN_BY, COLOR };
 
+  /// The usual course: three of the object's numbers go straight from one value to another.
+  struct Glide {
+    void (Object::*set)(Vec3) = nullptr;
+    Vec3 from{};
+    Vec3 to{};
+  };
+
   struct Course {
     /// What a speed is measured against.
     float length = 0;
-    /// Takes the object to the eased share of the way.
-    std::function<void(float)> apply;
+    /// Takes the object to the eased share of the way; empty for a glide.
+    std::function<void(float)> apply{};
+    Glide glide{};
   };
 
   Kind kind = Kind::FREE;

@@ -4,7 +4,7 @@ from paint import *
 
 ROCK = CAVERNS.tone
 GEODE = Tone("#f0e0ff", "#9474d8", "#382a6c", "#100a24")
-HOLLOW = Tone("#5670b0", "#40508c", "#262a58", "#1b1d44")
+HOLLOW = Tone("#7c98c8", "#5868ac", "#3c4484", "#303672")
 
 DARK = CAVERNS.dark
 CYAN, AMETHYST = CAVERNS.accents
@@ -25,7 +25,7 @@ def flutes(s, d, area, n, light=RIM):
 
 def dripstone(s, d, area):
     """Shape d as wet rock of the play plane."""
-    s.sheet(d, s.down(area[1], area[3], "#15163a", "#23265a", "#283468"), RIM, edge=(-2, -0.6))
+    s.sheet(d, s.down(area[1], area[3], "#101028", "#1a1c44", "#1c2450"), RIM, edge=(-2, -0.6))
     flutes(s, d, area, int((area[2] - area[0]) * (area[3] - area[1]) / 3000) + 6)
 
 

@@ -19,7 +19,7 @@ def sky(s):
     s.line(strike, "#f2feff", 2, 0.8)
     drops = [(rnd(s.left, s.right), rnd(200, 800)) for _ in range(520)]
     s.line("".join(trace([(x, y), (x - 11, y + 38)]) for x, y in drops), "#e0f0ff", 1, 0.18)
-    s.fill(s.frame, s.around(0, 430, 1100, *[(s.dark, 0.6 * k) for k in (0, 0, 0.15, 0.55, 1)], squash=0.66))
+    s.fill(s.frame, s.around(0, 430, 1100, *[("#242868", 0.7 * k) for k in (0, 0, 0.15, 0.55, 1)], squash=0.66))
 
 
 def peaks(s, spots, paint, light):
@@ -75,23 +75,23 @@ def sunk_in(s, top, foot):
 @picture((-1600, -80, 1600, 1000), MIDDLE, density=54, tile="x")
 def far_hall(s):
     d, floor = hall(s, [(-1250, 60), (-620, 150), (560, 90), (760, 44), (1380, 170)], 90, 830, 100)
-    s.sheet(d, s.down(0, 900, "#23245a", "#343672", "#30407e", "#285490"), "#7cacdc", edge=(-1.5, 1))
+    s.sheet(d, s.down(0, 900, "#2a2c68", "#3e4488", "#40549a", "#3064a4"), "#7cacdc", edge=(-1.5, 1))
     flutes(s, d, (s.left - 20, s.top, s.right + 20, s.bottom), 420)
     for x in scatter(s.left + 100, s.right - 100, 290):
         light = rng.choice(("#48b8dc", "#48b8dc", "#9480e4"))
         crystals(s, x, height(floor, x) + 26, rnd(34, 64), light, "#24508c", rnd(-0.4, 0.4), 0.4)
-    sunk_in(s, "#23245a", "#285490")
+    sunk_in(s, "#2a2c68", "#3064a4")
 
 
 @picture((-2048, -200, 2048, 1100), MIDDLE, density=50, tile="x")
 def near_hall(s):
     pillars = [(-860, 230), (900, 130), (1760, 70)]
     d, floor = hall(s, pillars, -30, 920, 140)
-    s.sheet(d, s.down(-100, 1000, "#121234", "#1e1e4c", "#20245a", "#162450"), "#5c80c8", edge=(-2, 1))
+    s.sheet(d, s.down(-100, 1000, "#18183f", "#25265c", "#28306e", "#1c3064"), "#4c68b0", edge=(-2, 1))
     flutes(s, d, (s.left - 20, s.top, s.right + 20, s.bottom), 520)
     for (x, waist), light in zip(pillars, (AMETHYST, CYAN, AMETHYST)):
         for u, y in ((0.3, 690), (-0.35, 250)):
             crystals(s, x + u * waist, y, 30 + waist * 0.16, mix(light, "#20245a", 0.35), "#242c70", u * 2, 0.35)
     for x in scatter(s.left + 100, s.right - 100, 520):
         crystals(s, x, height(floor, x) + 30, rnd(60, 96), "#2c9cc4", "#14306c", rnd(-0.3, 0.3), 0.4)
-    sunk_in(s, "#121234", "#162450")
+    sunk_in(s, "#18183f", "#1c3064")

@@ -50,7 +50,7 @@ def rimstone_pools(s):
         )
         with s.inside(box(s.left, s.top, s.width, 36 - s.top)):
             s.sheet(bowl, s.down(y, y + 110, "#3c64a4", "#232c64", "#1b1d48"), RIM, edge=(-1.5, 0))
-        s.fill(disc(x, y, r, r * 0.09), s.around(x, y, r, "#a8f4ff", "#3cb4dc", "#2c6cb0", squash=0.3))
+        s.fill(disc(x, y, r, r * 0.09), s.around(x, y, r, "#6cd4f0", "#3084c0", "#28488c", squash=0.3))
         u = x + rnd(-0.4, 0.4) * r
         threads = [walk(u + rnd(-18, 18), y + 4, DOWN, min(rnd(90, 130), 20 - y), wobble=0.02) for _ in range(9)]
         s.fill("".join(sliver(thread, rnd(2, 6)) for thread in threads), "#a8f0ff", 0.55)
@@ -103,6 +103,7 @@ def night_gate(s):
     with s.inside(opening):
         s.fill("".join(star(rnd(-160, 160), rnd(-540, -120), rnd(2, 7)) for _ in range(50)), WHITE, 0.85)
         s.fill(castle(0, -40, 250), s.down(-300, 20, "#2c2c84", "#8470c4"))
+        s.sheet(cloud(-70, -30, 300, 90) + cloud(80, -10, 320, 100) + box(-170, -6, 340, 40), "#c8a4e0", "#f4dcf8")
     for x in (-205, 205):
         carved_column(s, x, 0, 350, 50, "#4c58ac", "#161a4c", band="#97a4d8")
         crystals(s, x, -348, 60, *GEMS["violet"], 0, 0.4)

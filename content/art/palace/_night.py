@@ -16,9 +16,9 @@ def ironwork(s, d):
     s.sheet(d, IRON, RIM, edge=(-1, -1.5))
 
 
-def marble(s, d, x, r, light="#5460b4"):
+def marble(s, d, x, r, light="#8c98e0"):
     """Shape d as something round, r in radius, lit from the left."""
-    paint = s.along(x - r, 0, x + r, 0, light, mix(light, "#161a50", 0.55), "#161a50")
+    paint = s.along(x - r, 0, x + r, 0, light, mix(light, "#20266c", 0.5), "#20266c")
     s.sheet(d, paint, mix(light, WHITE, 0.4), edge=(-1.5, -1.5))
 
 

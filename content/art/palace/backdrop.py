@@ -50,6 +50,12 @@ def passage(s, x, foot):
     glow(s, x, foot - 160, 150, "#f0a0e0", 0.5)
 
 
+def hanging(s, x, y):
+    """A long plum banner, dim with distance."""
+    s.fill(lathe(x, y, [(34, 0), (34, 330), (0, 370)]), s.down(y, y + 370, "#2c1c64", "#58308c"))
+    s.fill(box(x - 44, y - 3, 88, 5) + crescent(x - 3, y + 250, 16) + star(x, y + 304, 9), "#6c68bc")
+
+
 def niche(s, x, foot):
     """A shallow recess that holds one of the Queen's instruments."""
     recess = arch(x, foot - 250, 150, foot, 0.3)
@@ -82,11 +88,16 @@ def hall(s):
         box(s.left, floor, s.width, 210), s.down(floor, 980, "#4c48a4", "#2c2c7c", "#1c1c58"), "#171b56", edge=(0, -12)
     )
     passage(s, -930, floor)
+    for x in (-690, -1170, 680, 1060):
+        hanging(s, x, 190)
     for x in (870, -1340):
         niche(s, x, 660)
     for x, _, w in windows:
         gleam = poly([(x - w * 0.45, floor + 4), (x + w * 0.45, floor + 4), (x + w * 0.7, 960), (x - w * 0.7, 960)])
         s.fill(gleam, s.down(floor, 960, ("#d4b8f4", 0.55), ("#d4b8f4", 0)), blur=6)
+    for x, _, w in windows:
+        with s.faded(s.down(420, 640, (WHITE, 0), WHITE)):
+            shaft(s, x, 420, x + 190, 960, w * 0.9, w * 1.5, MOONLIGHT, 0.3)
     glow(s, -930, floor + 30, 200, "#d48cd8", 0.4, 0.3)
     mist(s, floor - 10, 70, "#7c78dc", 0.35)
 
@@ -105,6 +116,8 @@ def arcade(s):
     vault = [(s.left, 190), *(point for a, b in spans for point in rib(a, b)), (s.right, 190)]
     s.sheet(below(vault, s.top), s.down(-200, 200, "#090c30", "#090c30", "#161c58"), "#6c78c4", edge=(0, 3))
     s.line("".join(trace(rib(a, b, 22)) for a, b in spans), "#343e8c", 3)
+    painted = [(x, rnd(s.top + 30, height(vault, x) - 50)) for x in scatter(s.left, s.right, 30)]
+    s.fill("".join(star(x, y, rnd(3, 10), 4, 0.3) for x, y in painted), "#343e8c")
     for x in piers[:-1]:
         s.fill(star(x, 30, 26, 4, 0.25) + star(x, 30, 15, 4, 0.3, 0.78) + ring(x, 30, 35, 1.5), RIM, 0.55)
         carved_column(s, x, 900, 716, 66, "#343e8c", "#0d1140", band="#6c78c4")
@@ -117,3 +130,5 @@ def arcade(s):
     baluster = [(9, 0), (4, -8), (10, -26), (4, -52), (8, -60)]
     rail = "".join(lathe(x, 910, baluster) for x in range(s.left, s.right, 32)) + box(s.left, 842, s.width, 10)
     s.sheet(rail + box(s.left, 908, s.width, 192), s.down(840, 1000, "#1b2060", "#10133e"), "#4c56a8", edge=(0, -1.5))
+    blind = "".join(poly(arch(x + 48, 990, 60, 1096, 0.5)) for x in range(s.left, s.right, 96))
+    s.fill(blind, s.down(940, 1096, "#252a70", "#10133e"))

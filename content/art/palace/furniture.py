@@ -28,6 +28,37 @@ def rose_window(s):
     rose(s, 0, 0, 108, "#1b2266")
 
 
+@picture((-520, -640, 520, 20), variants=(8, 14), density=44)
+def alcove(s):
+    """A softly lit recess, that many units wide, to set a puzzle in."""
+    r = s.variant * UNIT / 2
+    outline = [(-r, 16), *arc(0, -380, r, pi, tau, 40, 190 / r), (r, 16)]
+    s.fill(poly(outline), s.around(0, -140, r + 240, "#4c50ac", "#333a90", "#1c2264"))
+    with s.inside(poly(outline)):
+        s.line(place(outline, 12, 16), DARK, 44, 0.45, blur=12)
+    for colour, w in (("#10143e", 36), ("#38428f", 28), ("#252d78", 12), ("#6c78c4", 2)):
+        s.line(outline, colour, w)
+    for x in (-r, r):
+        carved_column(s, x, 0, 390, 38, "#5460b4", "#141850", band=RIM)
+    s.sheet(disc(0, -574, 32), "#252d78", RIM)
+    s.fill(crescent(-2, -574, 21), SILVER)
+
+
+@picture((0, -150, 512, 16), tile="x", density=56)
+def wainscot(s):
+    """Panelling for the foot of a back wall."""
+    s.fill(box(0, -130, s.width, 146), s.down(-130, 0, "#181c58", "#282c78"))
+    for x in range(32, s.width, 64):
+        s.sheet(poly(arch(x, -78, 42, -16, 0.5)), s.down(-110, 0, "#12164a", "#20246c"), "#3c4694", edge=(1.5, 1.5))
+    s.sheet(box(0, -138, s.width, 11), "#2c3484", "#4c56a8")
+
+
+@picture((-420, -420, 420, 420), density=14, grain=1.5)
+def wall_light(s):
+    """The light that a window or a chandelier throws on a back wall, about its middle."""
+    glow(s, 0, 0, 420, "#8c90f4", 0.6, screen=False)
+
+
 @picture((-150, -460, 150, 20), variants=2, density=64)
 def bookcase(s):
     bookcase(s, 0, 0, 100 + 60 * s.variant, 200 + 100 * s.variant, "#141848", BINDINGS)
@@ -43,7 +74,7 @@ def bottles(s):
     bottle_row(s, -20 * s.variant, 26 * s.variant, 0)
 
 
-@picture((-90, -120, 90, 40), variants=1)
+@picture((-90, -120, 90, 40))
 def candles(s):
     for x, h in ((-16, 22), (0, 44), (17, 30)):
         candle(s, x, 2, h)
@@ -101,7 +132,7 @@ def owl_statue(s):
     body = spline(
         [(16, 0), (38, -34), (42, -80), (36, -104), (42, -132), (36, -152), (42, -176), (18, -160), (0, -160)], 5
     )
-    marble(s, lathe(0, -126, body), 0, 50, "#7884cc")
+    marble(s, lathe(0, -126, body), 0, 50, "#aab4ec")
     wings = "".join(leaf(u * 34, -226, DOWN + u * 0.1, 96, 0.2) for u in (-1, 1))
     s.fill(wings + disc(-17, -258, 17) + disc(17, -258, 17), "#1c2264", 0.6)
     s.line(

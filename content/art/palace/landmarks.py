@@ -90,7 +90,7 @@ def great_still(s):
     alchemy_engine(s, 0, 0, IRON, "#97a4d8", MAGENTA)
 
 
-@picture((-480, -700, 480, 30), density=60)
+@picture((-480, -700, 480, 40), density=60)
 def library(s):
     for x, w, h in ((-290, 220, 440), (290, 220, 440), (0, 300, 600)):
         bookcase(s, x, 0, w, h, "#141848", BINDINGS)

@@ -42,7 +42,7 @@ def fill_plaster(s):
 @picture(STRIP_VIEW, tile="x", variants=list(TONES))
 def top(s):
     tone = TONES[s.variant]
-    top_strip(s, tone, "slab" if s.variant == "stone" else "sand")
+    top_strip(s, tone, "slab")
     if s.variant == "stone":
         s.fill(
             "".join(star(x + 24, 38, 6, 4, 0.35) for x in range(0, s.width, 48)) + box(0, 49, s.width, 1.5), RIM, 0.5
@@ -53,7 +53,7 @@ def top(s):
 
 @picture(CAP_VIEW, variants=list(TONES))
 def cap(s):
-    corner_cap(s, TONES[s.variant], "slab" if s.variant == "stone" else "sand")
+    corner_cap(s, TONES[s.variant], "slab")
 
 
 @picture(STRIP_VIEW, tile="x", variants=list(TONES))

@@ -5,7 +5,7 @@ from paint import *
 GRASS = TREETOPS.tone
 ROCK = Tone("#fff0d8", "#d8987c", "#5c3450", "#22102a")
 BOUGH = Tone("#f7f8c4", "#a09a4c", "#502c3c", "#24101f")
-HOLLOW = Tone("#a06878", "#7c4c64", "#4a2a48", "#341c38")
+HOLLOW = Tone("#c08890", "#a06c7c", "#7c4c68", "#643c5c")
 
 DARK = TREETOPS.dark
 SUNLIGHT, SUN_RIM = "#ffd9a8", "#f0a382"
@@ -36,6 +36,12 @@ def bedded_rock(s, d, top, foot, left, right):
     with s.inside(d):
         for _, outline in cells(left, top, right, foot, 130, 38):
             s.fill(poly(outline) if outline else "", rng.choice((DARK, DARK, SUN_RIM)), rnd(0.03, 0.16))
+        ledges = [
+            walk(x, y + rnd(-12, 12), rnd(-0.06, 0.06), rnd(70, 170), wobble=0.08)
+            for y in scatter(top, foot, 44)
+            for x in scatter(left - rnd(0, 150), right, 240)
+        ]
+        s.sheet("".join(sliver(ledge, rnd(5, 12)) for ledge in ledges), "#48264a", "#b0747c", edge=(2, -2))
         s.fill(d, s.along(left, 0, right, 0, (DARK, 0.5), (DARK, 0.1), (SUN_RIM, 0.2)))
 
 
@@ -55,4 +61,6 @@ def cascade(s, x, top, foot, w):
             walk(x + rnd(-0.5, 0.5) * w, top + rnd(-0.1, 0.8) * drop, DOWN, drop * rnd(0.2, 0.4)) for _ in range(36)
         ]
         s.fill("".join(sliver(line, rnd(1, w / 14)) for line in lines), FOAM, 0.65)
-    s.fill("".join(disc(x + u * w, foot - rnd(0, 0.2) * w, w * rnd(0.14, 0.3)) for u in steps(-0.8, 0.8, 9)), FOAM)
+    for spread, colour in ((1, "#e8b8c0"), (0.7, FOAM)):
+        billows = [(u * spread, rnd(0, 0.3) * (1 - abs(u)) * spread) for u in steps(-1, 1, 18)]
+        s.fill("".join(disc(x + u * w, foot - v * w, w * rnd(0.09, 0.18)) for u, v in billows), colour)

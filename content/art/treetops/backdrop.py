@@ -90,9 +90,9 @@ def near_stacks(s):
 def canopy(s):
     """Two wooded headlands, with open water between them."""
     rows = (
-        (850, 170, 64, 8, "#a87484", "#d0a08c"),
-        (950, 220, 100, 10, "#7c5668", "#a88e6a"),
-        (1070, 270, 125, 13, "#4c3846", "#7c7442"),
+        (850, 170, 64, 8, "#b47c90", "#dca898"),
+        (950, 220, 100, 10, "#90627e", "#bc9684"),
+        (1070, 270, 125, 13, "#664668", "#988468"),
     )
     for middle, reach in ((-560, 820), (1230, 520)):
         for y, h, gap, size, shade, light in rows:

@@ -91,7 +91,7 @@ def rock_arch(s):
     d, _, tips = tree(130, -574, 130, 12, 0.4, 0, 1)
     wood(s, d, 800)
     crown(s, tips, 28, 38, flowering=True)
-    moss(s, [(x, height(outer, x) + 8, rnd(34, 54)) for x in (-380, -300, -230, -130, -50, 50, 220, 300, 440)])
+    moss(s, [(x, height(outer, x) + 8, rnd(34, 54)) for x in (-380, -300, -230, -130, -50, 50, 220, 300)])
 
 
 @picture((-460, -720, 460, 70), density=64)

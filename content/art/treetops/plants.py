@@ -47,7 +47,7 @@ def leaves(s):
     crown(s, [(x, rnd(-50, 50) * (1 - abs(x) / 260)) for x in scatter(-190, 200, 42)], 70, 104, s.variant == 2)
 
 
-@picture((-30, -260, 760, 300), density=64)
+@picture((-50, -260, 760, 300), density=64)
 def bough(s):
     """Grows to the right from a cliff or a trunk; things can hang from it."""
     tips, line = [], spline([(-20, 30), (120, -20), (320, -10), (520, -40)])

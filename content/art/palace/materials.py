@@ -81,7 +81,7 @@ def moulding(s):
 
 @picture((-40, -10, 40, 60))
 def pendant(s):
-    s.sheet(lathe(0, -4, [(20, 0), (15, 9), (6, 15), (9, 21), (0, 34)]), STONE.face, RIM, edge=(-1, 0.5))
+    s.sheet(lathe(0, -4, [(20, 0), (15, 9), (6, 15), (9, 21), (0, 34)]), "#5c68b4", DARK, edge=(2, 2))
     s.fill(star(0, 40, 8, 4, 0.35), SILVER)
 
 

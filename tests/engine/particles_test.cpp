@@ -7,6 +7,16 @@
 namespace sirrel {
 namespace {
 
+/// Writes down what its particles touch.
+class HitListener : public Behaviour {
+ public:
+  std::string lastHit;
+
+ private:
+  void ParticleHit(Object& other) override { lastHit = other.name; }
+};
+REGISTER(HitListener)
+
 class ParticlesTest : public SceneTest {
  protected:
   static size_t QuadsDrawn() {
@@ -42,6 +52,19 @@ TEST_F(ParticlesTest, ADistantSourceIsInFullFlowWhenTheCameraArrives) {
   Named("Camera")->SetPosition({200, 0, 0});
   Ticks(1);
   EXPECT_GE(QuadsDrawn(), 35);
+}
+
+TEST_F(ParticlesTest, ABeamPassesTriggersAndEndsAtTheFirstSolid) {
+  Play(R"(
+- {HitListener: {}, Particles: {rate: 20, direction: 0, spread: 0, speed: 30, colliding: true}}
+- {name: Zone, at: [3, 0], BoxCollider: {trigger: true}}
+- {name: Wall, at: [6, 0], BoxCollider: {size: [0.1, 2]}}
+- {name: Behind, at: [9, 0], BoxCollider: {}})");
+  Pass(1);
+  EXPECT_EQ(The<HitListener>()->lastHit, "Wall");
+  Named("Wall")->Destroy();
+  Pass(1);
+  EXPECT_EQ(The<HitListener>()->lastHit, "Behind");
 }
 
 TEST_F(ParticlesTest, MotesFillTheViewWhereverItGoes) {

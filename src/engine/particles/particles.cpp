@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/behaviour.h"
 
 namespace sirrel {
@@ -150,7 +151,24 @@ void Particles::Bear(double moment, Vec2 shift) {
   particle.picture = random.Below(0, static_cast<int>(pictures.size()));
 }
 
-void Particles::Collide(float /*seconds*/) {}
+void Particles::Collide(float seconds) {
+  const Affine frame = local ? object->Placement() : Affine{};
+  std::vector<Ref<Object>> touched;
+  for (Particle& particle : particles) {
+    const auto age = static_cast<float>(clock - particle.born);
+    const Vec2 before = frame.Point(PlaceOf(particle, std::max(0.0f, age - seconds)));
+    // Pictures are soft at the rim, so only the middle half of one counts.
+    const Rect swept = Rect::Around(before, {}).Including(frame.Point(PlaceOf(particle, age))).Grown(particle.size / 4);
+    for (const Ref<Collider>& collider : Physics::Overlapping(swept, collidesWith)) {
+      if (collider->IsTrigger() || object->IsWithin(*collider->object)) continue;
+      particle.life = 0;
+      touched.push_back(collider->object);
+    }
+  }
+  for (const Ref<Object>& other : touched) {
+    TellBehaviours(*object, [&](Behaviour& behaviour) { behaviour.ParticleHit(*other); });
+  }
+}
 
 float Particles::Range() const {
   const float flight = std::max(speed.most, -speed.least) * (drag > 0 ? std::min(life.most, 1 / drag) : life.most);

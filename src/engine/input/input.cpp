@@ -107,8 +107,12 @@ bool Input::TouchScreenInUse() { return state->touchScreen; }
 
 void Input::Step() {
   ForgetLastTick();
-  while (!state->waiting.empty() && state->waiting.front()()) state->waiting.pop_front();
+  CatchUp();
   FollowPointer();
+}
+
+void Input::CatchUp() {
+  while (!state->waiting.empty() && state->waiting.front()()) state->waiting.pop_front();
 }
 
 void InputFeed::Press(int id, Vec2 position) { FeedPress({.id = id, .position = position, .start = position}); }
@@ -155,7 +159,7 @@ void InputFeed::LetGo() {
   Feed([] {
     state->held.reset();
     for (Finger& finger : state->fingers) {
-      if (!finger.IsOver()) finger.phase = Finger::Phase::CANCELLED;
+      if (!finger.IsOver() && !finger.standIn) finger.phase = Finger::Phase::CANCELLED;
     }
   });
 }

@@ -37,6 +37,8 @@ class Input {
 
   /// The tick's phase that takes in what was fed since the last one.
   static void Step();
+  /// Takes what was fed since `Step` into the same tick.
+  static void CatchUp();
 };
 
 }  // namespace sirrel

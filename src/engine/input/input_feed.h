@@ -26,7 +26,7 @@ class InputFeed {
   /// Typed or pasted UTF-8.
   static void Type(std::string text);
 
-  /// Cancels every finger and releases every key.
+  /// Cancels every real finger and releases every key.
   static void LetGo();
   static void SetTouchScreenInUse(bool inUse);
 };

@@ -10,6 +10,7 @@
 #include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/application.h"
+#include "engine/platform/key_gestures.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
@@ -25,6 +26,7 @@ namespace {
 /// Fingers, then the canvas events that they cause.
 void HearPlayer() {
   Input::Step();
+  KeyGestures::Step();
   CanvasInput::Step();
 }
 

@@ -1,4 +1,4 @@
-"""Cream icons for buttons, and the small pictures of the HUD."""
+"""Round buttons, cream icons for them, and the small pictures of the HUD."""
 
 from paint import *
 
@@ -18,14 +18,27 @@ def _solid(s, d):
     s.fill(d, CREAM)
 
 
-@icon_picture
-def icon_pause(s):
+def _pause(s):
     _solid(s, box(-16, -19, 8, 38) + box(8, -19, 8, 38))
+
+
+def _close(s):
+    _strokes(s, 10, [(-16, -16), (16, 16)], [(16, -16), (-16, 16)])
+
+
+@canvas_picture(70, density=1.5, variants=("round", "pause", "close"))
+def button(s):
+    """A blank round button, and the two faces of the pause button."""
+    drop_shadow(s, disc(0, 0, 57), blur=3.5)
+    s.fill(disc(0, 0, 56), s.around(0, -24, 84, "#3c4496", NIGHT, NIGHT_LO), 0.94)
+    medal(s, 56)
+    if s.variant != "round":
+        (_pause if s.variant == "pause" else _close)(s)
 
 
 @icon_picture
 def icon_close(s):
-    _strokes(s, 10, [(-16, -16), (16, 16)], [(16, -16), (-16, 16)])
+    _close(s)
 
 
 @icon_picture

@@ -1,4 +1,4 @@
-"""Cards, frames and buttons. All but the round ones are sliced, so they take any size above their borders."""
+"""Cards, frames and buttons. The sliced ones take any size above their borders."""
 
 from paint import *
 
@@ -63,13 +63,6 @@ def button_dark(s):
     s.fill(_cartouche(), s.down(-48, 48, "#3c4496", NIGHT, "#181c50"))
     gold_wire(s, _cartouche(), -48, 70, 3.5)
     s.fill(star(-94, 0, 10, 4, 0.35) + star(94, 0, 10, 4, 0.35), GOLD)
-
-
-@canvas_picture(70, density=1.5)
-def button_round(s):
-    drop_shadow(s, disc(0, 0, 57), blur=3.5)
-    s.fill(disc(0, 0, 56), s.around(0, -24, 84, "#3c4496", NIGHT, NIGHT_LO), 0.94)
-    medal(s, 56)
 
 
 @canvas_picture(110)

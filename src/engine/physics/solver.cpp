@@ -15,6 +15,7 @@ constexpr float kLongestRide = 1;
 constexpr float kOneWayDepth = 0.15f;
 /// A ceiling that has come this far into a body passes over it, and does not press it through the floor.
 constexpr float kCrushDepth = 0.2f;
+constexpr float kSeamHeight = 0.12f;
 constexpr float kGrip = 20;
 
 b2BodyType TypeOf(const Body& body) {
@@ -49,6 +50,21 @@ bool ComesDownOnto(const b2Body& platform, const b2Body& body, b2Contact& contac
   const Bearing bearing(contact, body);
   const float leaving = Dot(FromSolver(body.GetLinearVelocity() - platform.GetLinearVelocity()), bearing.normal);
   return bearing.IsFloor() && bearing.depth < kOneWayDepth && (leaving < 1 || bearing.depth < 2 * b2_polygonRadius);
+}
+
+b2AABB BoundsOf(const b2Fixture& fixture, int child) {
+  b2AABB bounds;
+  fixture.GetShape()->ComputeAABB(&bounds, fixture.GetBody()->GetTransform(), child);
+  return bounds;
+}
+
+/// Whether an upright body has only caught the very top of something, as at the seam between two platforms.
+bool Stumbles(const Presence& own, b2Contact& contact, const Bearing& bearing) {
+  if (!own.holder->IsFixedRotation() || std::abs(bearing.normal.y) > 0.1f) return false;
+  b2AABB a = BoundsOf(*contact.GetFixtureA(), contact.GetChildIndexA());
+  b2AABB b = BoundsOf(*contact.GetFixtureB(), contact.GetChildIndexB());
+  if (contact.GetFixtureA()->GetBody() != own.holder) std::swap(a, b);
+  return b.upperBound.y < a.lowerBound.y + kSeamHeight;
 }
 
 void SetMass(b2Body& body, float mass) {
@@ -232,7 +248,8 @@ void Solver::PreSolve(b2Contact* contact, const b2Manifold* /*before*/) {
     if (!IsDynamic(*own->holder)) continue;
     const Bearing bearing(*contact, *own->holder);
     const bool crushed = bearing.IsCeiling() && bearing.depth > kCrushDepth && !IsDynamic(*other->holder);
-    if (crushed || (other->collider.oneWay && !ComesDownOnto(*other->holder, *own->holder, *contact))) {
+    if (crushed || Stumbles(*own, *contact, bearing) ||
+        (other->collider.oneWay && !ComesDownOnto(*other->holder, *own->holder, *contact))) {
       contact->SetEnabled(false);
     }
     if (own->body->freezeX && bearing.IsFloor()) contact->SetFriction(kGrip);

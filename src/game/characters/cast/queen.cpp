@@ -1,0 +1,19 @@
+#include "game/characters/cast/queen.h"
+
+#include "game/characters/locomotion/flying.h"
+
+namespace sirrel {
+
+REGISTER(PlayableCharacter_QueenOfTheNight)
+
+void PlayableCharacter_QueenOfTheNight::Die() {
+  PlayableCharacter::Die();
+  PlayableCharacter_Flying::StopMovement();
+}
+
+void PlayableCharacter_QueenOfTheNight::FrameStep() {
+  const bool turned = object->LocalAngles().y != 0;
+  separateHand->SetLocalPosition(separateHand->LocalPosition().WithZ(turned ? -0.01f : 0.01f));
+}
+
+}  // namespace sirrel

@@ -1,0 +1,62 @@
+#include "game/characters/locomotion/flying.h"
+
+#include "engine/physics/physics.h"
+#include "game/characters/input/input_controller.h"
+#include "game/characters/playable_character.h"
+
+namespace sirrel {
+namespace {
+
+float DirectionOf(float axis) { return std::abs(axis) < 0.1f ? 0 : Sign(axis); }
+
+}  // namespace
+
+REGISTER(PlayableCharacter_Flying)
+
+void PlayableCharacter_Flying::StopMovement() {
+  canFly = false;
+  StoppedFlying.Raise();
+}
+
+void PlayableCharacter_Flying::EnableMovement() {
+  if (!PlayableCharacter::HasDied()) canFly = true;
+}
+
+void PlayableCharacter_Flying::Enabled() {
+  body = Get<Body>();
+  xAxis = yAxis = 0;
+  if (fliesAtOnce) EnableMovement();
+}
+
+void PlayableCharacter_Flying::PhysicsStep() {
+  // Brushing a wall leaves a trace of sideways speed, which must not turn her round.
+  if (std::abs(body->velocity.x) > 0.01f) animationSprite->SetAngles({0, body->velocity.x > 0 ? 0.0f : 180.0f, 0});
+  if (canFly) {
+    Fly();
+  } else {
+    Hover();
+  }
+}
+
+void PlayableCharacter_Flying::Fly() {
+  xAxis = Input_Controller::xAxis;
+  yAxis = Input_Controller::yAxis;
+  const float x = DirectionOf(xAxis);
+  const float y = DirectionOf(yAxis);
+  // The animation reads the body at each call, so it is told in every step but those of rest or a steady full climb.
+  if (x != 0 || x != previousX || yAxis != previousY) ChangedMovement.Raise(x, y);
+  previousX = x;
+  previousY = y;
+  body->velocity = Vec2{x, y} * (movementSpeed * Time::kTick);
+}
+
+void PlayableCharacter_Flying::Hover() {
+  if (body->velocity != Vec2{}) ChangedMovement.Raise(0, 0);
+  body->velocity = {};
+  xAxis = yAxis = 0;
+  Input_Controller::xAxis = 0;
+  Input_Controller::yAxis = 0;
+  if (Physics::Raycast(Position().XY() - Vec2{0, 0.5f}, {0, -1}, 0.5f, {"Walkable"})) Grounded.Raise();
+}
+
+}  // namespace sirrel

@@ -1,0 +1,102 @@
+#include "game/characters/locomotion/running.h"
+
+#include "engine/physics/physics.h"
+#include "game/characters/input/input_controller.h"
+#include "game/characters/locomotion/jumping.h"
+#include "game/characters/playable_character.h"
+
+namespace sirrel {
+namespace {
+
+constexpr float kDeadZone = 0.1f;
+/// From `movementSpeed` to units a second.
+constexpr float kPace = Time::kTick * 100;
+
+}  // namespace
+
+REGISTER(PlayableCharacter_Running)
+
+void PlayableCharacter_Running::StopMovement() {
+  canMove = false;
+  StoppedMovement.Raise();
+}
+
+void PlayableCharacter_Running::StopMovement(bool /*instant*/) {
+  if (*thisObjectInstance) thisObjectInstance->Get<Body>()->velocity = {};
+  StopMovement();
+  StoppedRunning.Raise();
+}
+
+void PlayableCharacter_Running::EnableMovement() {
+  if (PlayableCharacter::HasDied()) return;
+  canMove = true;
+  EnabledMovement.Raise();
+}
+
+void PlayableCharacter_Running::Enabled() {
+  body = Get<Body>();
+  plyJumpScript = GetInChildren<PlayableCharacter_Jumping>();
+  thisObjectInstance = object;
+  canMove = !PlayableCharacter::HasDied();
+  movementWithoutPlayerControlActive = false;
+  Listen(Input_Controller::TouchInformationRemoved, [this](const Input_Controller::Touch& touch) {
+    if (touch->type == "horizontal") currentlyRunning = false;
+  });
+  Listen(PlayableCharacter::PlayableCharacterDeath, [] { StopMovement(); });
+}
+
+void PlayableCharacter_Running::PhysicsStep() {
+  xAxis = 0;
+  if (movementWithoutPlayerControlActive) {
+    body->freezeX = false;
+    body->velocity.x = movementSpeed * movementWithoutPlayerControlDirection * kPace;
+    return;
+  }
+  if (canMove) {
+    if (const float axis = Input_Controller::xAxis; std::abs(axis) > kDeadZone) xAxis = Sign(axis);
+    AnnounceRunning();
+  }
+  currentlyRunning = xAxis != 0;
+  if (!currentlyRunning || !plyJumpScript->grounded) {
+    dustParticles->Stop();
+  } else {
+    dustParticles->Play();
+  }
+  // He has no friction, so that walls never hold him; this is what keeps him from sliding down a slope.
+  body->freezeX = !currentlyRunning && (canMove || plyJumpScript->grounded);
+  Run();
+}
+
+void PlayableCharacter_Running::AnnounceRunning() {
+  const bool idle = xAxis == 0;
+  if (std::exchange(callMovementChangeOnce, idle) == idle) return;
+  (idle ? StoppedRunning : StartedRunning).Raise();
+}
+
+void PlayableCharacter_Running::Run() {
+  const float run = xAxis * movementSpeed;
+  body->velocity.x = run * kPace;
+  if (run == 0) return;
+  const RayHit ground = Physics::Raycast(Position().XY(), {0, -1}, 2, {"Walkable"});
+  if (!ground || std::abs(ground.normal.x) < 0.05f || !PlayableCharacter_Jumping::CanBeStoodOn(ground)) return;
+
+  const Vec2 tangent{ground.normal.y, -ground.normal.x};
+  body->velocity.x *= tangent.x;
+  if (plyJumpScript->jumping || !plyJumpScript->grounded) return;
+  // Uphill he climbs gently, and the slope lifts him. Downhill he drops as fast as it does, or he would take off.
+  const float climb = run * tangent.y;
+  body->velocity.y = climb > 0 ? climb : climb * kPace;
+}
+
+Routine PlayableCharacter_Running::_RunTo(float x) {
+  movementWithoutPlayerControlActive = true;
+  StartedRunning.Raise();
+  currentlyRunning = true;
+  movementWithoutPlayerControlDirection = Sign(x - Position().x);
+  while ((x - Position().x) * movementWithoutPlayerControlDirection > 0) co_await NextFrame();
+  // Cleared first, so that a listener may send him on.
+  movementWithoutPlayerControlActive = false;
+  FinishedAutoRuning.Raise();
+}
+
+}  // namespace sirrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/run_state.h"
+
+namespace sirrel {
+
+/// The scenes that follow the Queen's two last puzzles.
+class Cutscene_Level4_Outro {
+ public:
+  /// 1 once the stools are solved, 2 once the machines are.
+  static inline RunState<int> puzzleState;
+
+  static int ReturnStateOfPuzzle() { return puzzleState; }
+};
+
+}  // namespace sirrel

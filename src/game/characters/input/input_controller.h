@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "game/characters/input/input_system.h"
 
 namespace sirrel {
 
-class Box;
 class Enemy;
 class Interactive;
 class PlayableCharacter;
@@ -16,6 +16,7 @@ struct Finger;
 
 /// Turns fingers and on-screen buttons into the two axes and the events that the characters and the world follow.
 /// The left half of the screen is a floating joystick; on the right half a swipe jumps or ducks and a tap attacks.
+/// Its object is the joystick, and its first child the knob; both need a `Box`.
 class Input_Controller : public Behaviour {
  public:
   /// What is known about one finger.
@@ -77,6 +78,30 @@ class Input_Controller : public Behaviour {
   void ReleasedUpDown();
   void ReleasedDown();
   void PressedAttack();
+
+ private:
+  void Enabled() override;
+  void Disabled() override;
+  void ChangedControlSystem(InputSystem::InputControlTypes t);
+
+  Routine _InputLoop();
+  void Follow(const Finger& finger);
+  Touch Meet(const Finger& finger);
+  void Release(const Touch& touch);
+  void TakeJoystick(const Touch& touch);
+  void UpdateActiveTouches(const Touch& touch, Vec3 position);
+  void CheckXAxis(TouchInformation& touch);
+  void Attack(const Touch& touch);
+  void AnnounceAxes() { HorizontalTouchUpdated.Raise(xAxis, yAxis); }
+
+  /// Off in a cutscene, and under the buttons, which leave only world objects and the keys' stand-ins to the loop.
+  bool checkTouches = true;
+  bool sceneFullyLoaded = false;
+  /// Where the knob may go, on the screen.
+  Rect stickBox;
+  Ref<Object> knob;
+  Ref<PlayableCharacter> playable;
+  RoutineHandle loop;
 };
 
 }  // namespace sirrel

@@ -1,8 +1,12 @@
 #include "game/enemies/enemy.h"
 
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
+#include "engine/core/strings.h"
+#include "engine/physics/physics.h"
+#include "game/characters/camera/camera_earthquake.h"
+#include "game/characters/playable_character.h"
 #include "game/enemies/stun_marker.h"
+#include "game/game_state/hud/stains.h"
 
 namespace sirrel {
 namespace {
@@ -12,9 +16,21 @@ constexpr float kFlashSeconds = 0.1f;
 
 }  // namespace
 
-void Enemy::Woken() { stunScript = GetInChildren<WorldObject_Stunned>(); }
+void Enemy::Woken() {
+  stunScript = GetInChildren<WorldObject_Stunned>();
+  Subscribe(PlayableCharacter::PlayableInstanceSet, &Enemy::SetPlayable);
+}
 
-void Enemy::HandleDisable() {}
+void Enemy::HandleDisable() { Unsubscribe(PlayableCharacter::PlayableInstanceSet, &Enemy::SetPlayable); }
+
+void Enemy::SetPlayable(PlayableCharacter& pc) {
+  playerTransform = pc.object;
+  // The Ladies fly through every enemy but the bats of a stream.
+  const Ref<Collider> own = Get<Collider>();
+  if (own && Contains(pc.object->name, "Ladies") && !Contains(object->name, "Path")) {
+    Physics::IgnoreCollision(*own, *pc.Get<Collider>());
+  }
+}
 
 void Enemy::NoticePlayer(const Ref<Object>& ply) {
   noticedPlayer = true;
@@ -64,8 +80,20 @@ void Enemy::EnemyDeath() {
 }
 
 Routine Enemy::_SpawnStardust() {
-  if (stardustID >= 0) stardustObject.Spawn({.at = Position()});
+  Splash();
+  if (stardustID >= 0) DropStardust();
   co_await Seconds(0.05f);
+  Vanish();
+}
+
+void Enemy::Splash() {
+  UI_StainController::CreateStains();
+  Camera_Earthquake::InitiateEarthquake(Vec3{0.1f}, 0.1f);
+}
+
+void Enemy::DropStardust() { stardustObject.Spawn({.at = Position()}); }
+
+void Enemy::Vanish() {
   object->Destroy();
   object->SetActive(false);
 }

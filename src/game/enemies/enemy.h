@@ -8,6 +8,7 @@
 
 namespace sirrel {
 
+class PlayableCharacter;
 class WorldObject_Stunned;
 
 /// Whatever has hit points and can be shot: it flashes when hit, can be stunned, notices and forgets the character, and
@@ -60,11 +61,15 @@ class Enemy : public Behaviour, public ITouchable, public IInteractable {
   void OnEnemyDied() { EnemyDied.Raise(object); }
   /// Splashes the screen, drops the stardust and removes the enemy.
   Routine _SpawnStardust();
+  static void Splash();
+  void Vanish();
 
   bool noticedPlayer = false;
 
  private:
   void Disabled() final { HandleDisable(); }
+  void SetPlayable(PlayableCharacter& pc);
+  void DropStardust();
   Routine _Flash();
   Routine _Stun(float seconds);
 

@@ -1,0 +1,119 @@
+#include "game/enemies/bat/bat.h"
+
+#include "engine/core/random.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/physics.h"
+#include "game/characters/projectiles/projectile.h"
+#include "game/enemies/bat/bat_controllers.h"
+#include "game/enemies/boss/boss_fight.h"
+#include "game/game_state/hud/health_bar.h"
+
+namespace sirrel {
+namespace {
+
+constexpr Vec2 kStingReach{25, 10};
+/// A path bat's velocity while it climbs.
+constexpr Vec2 kPathVelocity = Vec2{2.5f, 1.5f} * (100 * Time::kTick);
+
+}  // namespace
+
+REGISTER(Enemy_StingyBat)
+
+void Enemy_StingyBat::Enabled() {
+  Creature::Enabled();
+  if (!bossBat) Bob();
+  const Ref<AnimationController_Bat> batAnim = GetInChildren<AnimationController_Bat>();
+  Listen(batAnim->FinishedAttack, &Creature::ResetAttack);
+  Listen(batAnim->ShouldThrowSting, &Enemy_StingyBat::ThrowSting);
+  if (!path) return;
+  Listen(BossFight_Level2_Behavior::BossFightEnded, &Enemy_StingyBat::DestroyMe);
+  StartRoutine(_FlyPath());
+}
+
+void Enemy_StingyBat::Bob() {
+  // Down first after a doze that caught it high, so that it does not creep upwards from one doze to the next.
+  const float rise = Position().y > startPos.y ? -0.5f : 0.5f;
+  Tween().MoveBy({0, rise, 0}, {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG});
+}
+
+Routine Enemy_StingyBat::_Decide() {
+  SetRotation();
+  return RangedCreature::_Decide();
+}
+
+void Enemy_StingyBat::HoldStill() {
+  if (attacking) SetRotation();
+  RangedCreature::HoldStill();
+}
+
+void Enemy_StingyBat::SetRotation() {
+  if (playerTransform) Face(Position().x <= playerTransform->Position().x);
+}
+
+void Enemy_StingyBat::MoveToRandomY() {
+  const float y = startPos.y + Chance().Between(-maxY, maxY);
+  const float x = startPos.x + Chance().Between(-maxX, maxX);
+  Tween().MoveTo(Axes{.x = x, .y = y}, WanderOptions());
+}
+
+void Enemy_StingyBat::Attack() {
+  if (std::exchange(attacking, true)) return;
+  AttackInitiated.Raise();
+  const Vec3 way = playerTransform->Position() - Position();
+  waitToFire = std::abs(way.x) < kStingReach.x && way.y <= 0 && way.y > -kStingReach.y;
+  if (!waitToFire) ForgetPlayer();
+}
+
+void Enemy_StingyBat::ThrowSting() {
+  if (!std::exchange(waitToFire, false) || !playerTransform) return;
+  const Ref<Projectile> sting = spiderProjectile.Spawn({.at = stingCreationTransform->Position()})->Get<Projectile>();
+  sting->whoFiredMe = object;
+  sting->target = playerTransform;
+  sting->damage = damage;
+  sting->Get<Collider>()->SetEnabled(true);
+  sting->Fire();
+}
+
+void Enemy_StingyBat::SpawnStardust() {
+  if (Thinks()) Creature::SpawnStardust();
+}
+
+void Enemy_StingyBat::CollisionBegan(Collider& other) {
+  if (other.HasTag("PlayableCharacter")) {
+    hittingPlayer = true;
+    if (!hurting.IsRunning()) hurting = StartRoutine(_HurtWhileTouching());
+  } else {
+    // A swarm flies in front of the rock, and nothing but the character may hold it up.
+    Physics::IgnoreCollision(*Get<Collider>(), other);
+  }
+}
+
+void Enemy_StingyBat::CollisionEnded(Collider& other) {
+  if (other.HasTag("PlayableCharacter")) hittingPlayer = false;
+}
+
+Routine Enemy_StingyBat::_HurtWhileTouching() {
+  while (hittingPlayer) {
+    UI_HealthBar::TakeDamage(10);
+    co_await Seconds(1);
+  }
+}
+
+Routine Enemy_StingyBat::_FlyPath() {
+  // It climbs (1), flies level (0) or dives (-1), and changes its mind now and then.
+  float climb = 1;
+  double nextWhim = Time::Now();
+  while (!Camera::Main() || Position().x < Camera::Main()->Position().x + pathMaxX) {
+    if (Time::HasReached(nextWhim)) {
+      climb = static_cast<float>(Chance().Below(-1, 2));
+      nextWhim = Time::Now() + Chance().Between(0.6f, 2);
+    }
+    const float height = Position().y - startPos.y;
+    if (std::abs(height) > pathMaxY) climb = -Sign(height);
+    rb->velocity = kPathVelocity * Vec2{1, climb};
+    co_await NextFrame();
+  }
+  object->Destroy();
+}
+
+}  // namespace sirrel

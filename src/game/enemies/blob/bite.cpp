@@ -1,0 +1,57 @@
+#include "game/enemies/blob/bite.h"
+
+#include "engine/physics/collider.h"
+#include "game/enemies/blob/blob_controllers.h"
+#include "game/enemies/enemy.h"
+#include "game/game_state/hud/health_bar.h"
+
+namespace sirrel {
+namespace {
+
+constexpr float kSecondsBetweenBites = 0.3f;
+
+}  // namespace
+
+REGISTER(SharpteethBlob_Attack)
+
+void SharpteethBlob_Attack::Enabled() {
+  enemy = GetInParents<Enemy>();
+  const auto blobAnimator = enemy->GetInChildren<AnimationController_SharpteethBlob>();
+  Listen(blobAnimator->AnticipationAnimationDone, [this] { attackAnticipationRunning = false; });
+  Listen(blobAnimator->ShouldMakeDamage, [this] { makeDamage = true; });
+}
+
+void SharpteethBlob_Attack::TriggerEntered(Collider& other) {
+  if (!other.HasTag("PlayableCharacter")) return;
+  playerInside = true;
+  StartAttack();
+}
+
+void SharpteethBlob_Attack::TriggerExited(Collider& other) {
+  if (other.HasTag("PlayableCharacter")) playerInside = false;
+}
+
+void SharpteethBlob_Attack::StartAttack() {
+  if (!IsBiting()) biting = StartRoutine(_WaitForAnimation());
+}
+
+bool SharpteethBlob_Attack::IsHelpless() const { return enemy->stunned || enemy->IsDead(); }
+
+Routine SharpteethBlob_Attack::_WaitForAnimation() {
+  while (playerInside) {
+    if (IsHelpless()) co_return;
+    makeDamage = false;
+    attackAnticipationRunning = true;
+    AttackInitiated.Raise();
+    co_await Until([this] { return !attackAnticipationRunning || IsHelpless(); });
+    if (IsHelpless()) co_return;
+    BlobBit.Raise();
+    co_await Until([this] { return makeDamage || IsHelpless(); });
+    if (IsHelpless()) co_return;
+    if (playerInside) UI_HealthBar::TakeDamage(enemy->damage);
+    co_await Seconds(kSecondsBetweenBites);
+  }
+  FinishedAttacking.Raise();
+}
+
+}  // namespace sirrel

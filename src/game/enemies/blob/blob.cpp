@@ -1,0 +1,139 @@
+#include "game/enemies/blob/blob.h"
+
+#include "engine/core/random.h"
+#include "game/enemies/blob/bite.h"
+#include "game/enemies/senses.h"
+
+namespace sirrel {
+namespace {
+
+constexpr float kArrivalDistance = 0.05f;
+/// The least x of a normal that counts as a slope, and as a wall.
+constexpr float kSlope = 0.05f;
+constexpr float kWall = 0.8f;
+/// How far ahead of its middle it feels for walls and ledges.
+constexpr float kFeelAhead = 1;
+
+RayHit GroundBelow(Vec2 point) { return Physics::Raycast(point, {0, -1}, 2, {"Walkable"}); }
+
+}  // namespace
+
+REGISTER(Enemy_SharptheethBlob)
+
+void Enemy_SharptheethBlob::Enabled() {
+  Creature::Enabled();
+  const Ref<SharpteethBlob_Attack> blobAttack = GetInChildren<SharpteethBlob_Attack>();
+  Listen(blobAttack->AttackInitiated, &Enemy_SharptheethBlob::Attack);
+  Listen(blobAttack->BlobBit, &Creature::ResetAttack);
+  Listen(GetInChildren<Enemy_GroundChecker>()->CameToLedge, [this] {
+    // The checker also leaves the ground at a seam between two pieces of it, and when the blob turns round.
+    if (xAxis != 0 && IsWayBarred()) LedgeMovement();
+  });
+}
+
+Routine Enemy_SharptheethBlob::_Decide() {
+  if (noticedPlayer && playerTransform) {
+    if (moveType == MoveType::RANDOM) {
+      ResetMovement();
+    } else if (moveType != MoveType::TOPLAYER) {
+      StartMovingTowardsPlayer();
+    }
+  } else if (moveType == MoveType::NONE) {
+    co_await IdlePause();
+    bossBlob ? BossBlobMovement() : MoveToRandomX();
+  } else if (moveType == MoveType::TOPLAYER ? bossBlob : (moveToX - Position().x) * xAxis <= kArrivalDistance) {
+    ResetMovement();
+  }
+}
+
+void Enemy_SharptheethBlob::StartMovingTowardsPlayer() {
+  StartMoving(MoveType::TOPLAYER, playerTransform->Position().x);
+}
+
+void Enemy_SharptheethBlob::MoveToRandomX() {
+  StartMoving(MoveType::RANDOM, startPos.x + Chance().Between(-maxX, maxX));
+}
+
+void Enemy_SharptheethBlob::BossBlobMovement() {
+  StartMoving(MoveType::BOSS, Chance().Between(minPos->Position().x, maxPos->Position().x));
+}
+
+void Enemy_SharptheethBlob::StartMoving(MoveType type, float x) {
+  if (IsDead() || stunned || attacking || dozing) return;
+  moveType = type;
+  moveToX = x;
+  xAxis = Sign(x - Position().x);
+  StartedMovement.Raise();
+}
+
+void Enemy_SharptheethBlob::ResetMovement() {
+  moveType = MoveType::NONE;
+  xAxis = 0;
+  rb->freezeX = true;
+  Creature::ResetMovement();
+}
+
+void Enemy_SharptheethBlob::LedgeMovement() {
+  noticedPlayer = false;
+  ResetMovement();
+}
+
+bool Enemy_SharptheethBlob::IsWayBarred() const {
+  const Vec2 here = Position().XY();
+  const RayHit ahead = Physics::Raycast(here, {xAxis, 0}, kFeelAhead, {"Walkable"});
+  if (ahead && !ahead.collider->oneWay && std::abs(ahead.normal.x) > kWall) return true;
+  return !GroundBelow(here + Vec2{xAxis * kFeelAhead, 0});
+}
+
+RayHit Enemy_SharptheethBlob::KeepFooting() {
+  RayHit ground = GroundBelow(Position().XY());
+  if (!ground && footing && !bossBlob && (ground = GroundBelow(footing->XY()))) object->SetPosition(*footing);
+  footing = ground ? std::optional(Position()) : std::nullopt;
+  return ground;
+}
+
+void Enemy_SharptheethBlob::PhysicsStep() {
+  if (dozing) return;
+  const RayHit ground = KeepFooting();
+  if (xAxis != 0 && ground && IsWayBarred()) LedgeMovement();
+  rb->freezeX = xAxis == 0;
+  const float speed = xAxis * movementSpeed;
+  if (ground && xAxis != 0 && std::abs(ground.normal.x) >= kSlope) {
+    rb->velocity = Vec2{ground.normal.y, -ground.normal.x} * speed;
+  } else {
+    rb->velocity.x = speed;
+  }
+}
+
+void Enemy_SharptheethBlob::FrameStep() {
+  if (dozing || IsDead()) return;
+  if (playerTransform && GetInChildren<SharpteethBlob_Attack>()->IsBiting()) {
+    ChangeRotation(playerTransform->Position().x);
+  } else {
+    Face(xAxis > 0);
+  }
+}
+
+void Enemy_SharptheethBlob::TriggerEntered(Collider& other) {
+  if (other.object->layer == "Enemy") ResetMovement();
+  if (other.HasTag("PlayableCharacter") && !playerTransform) playerTransform = other.object;
+}
+
+void Enemy_SharptheethBlob::TriggerExited(Collider& other) {
+  // This is how it turns round once the character has jumped over it.
+  if (other.HasTag("PlayableCharacter") && playerTransform) StartMovingTowardsPlayer();
+}
+
+void Enemy_SharptheethBlob::EnemyDeath() {
+  // Its collider stays on, or it would sink through the ground.
+  ResetMovement();
+  OnEnemyDied();
+}
+
+void Enemy_SharptheethBlob::SpawnStardust() {
+  if (!bossBlob) return Creature::SpawnStardust();
+  Splash();
+  Vanish();
+}
+
+}  // namespace sirrel

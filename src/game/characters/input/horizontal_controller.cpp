@@ -33,6 +33,9 @@ void Input_HorizontalController::Enabled() {
   Listen(controller->HorizontalTouchUpdated, &Input_HorizontalController::CheckImageChange);
   Listen(PlayableCharacter_Running::StoppedMovement, &Input_HorizontalController::DisableImages);
   Listen(PlayableCharacter_Flying::StoppedFlying, &Input_HorizontalController::DisableImages);
+  if (!runningTutorial) return;
+  Listen(runningTutorial->tActivator->ShouldActivateTutorial, [this] { horizontalControllerDisabled = true; });
+  Listen(TutorialActivator::ShouldDeactivateTutorial, [this] { horizontalControllerDisabled = false; });
 }
 
 void Input_HorizontalController::FrameStep() {

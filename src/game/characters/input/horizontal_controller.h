@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/characters/input/input_controller.h"
+#include "game/extras/tutorial/hint_panel.h"
 
 namespace sirrel {
 
@@ -11,7 +12,9 @@ class Input_HorizontalController : public Behaviour {
  public:
   Color activeColor = kWhite;
   Color inactiveColor = kWhite.WithAlpha(0.2f);
-  SETTINGS(activeColor, inactiveColor)
+  /// While this hint's zone is active the side arrows make way for it.
+  Ref<Tutorial_FromActivator> runningTutorial;
+  SETTINGS(activeColor, inactiveColor, runningTutorial)
 
  private:
   void Woken() override;

@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/desktop.h"
+#include "engine/core/content_files.h"
+#include "engine/graphics/offscreen_context.h"
+#include "engine/graphics/renderer.h"
+#include "engine/runtime/runtime.h"
+#include "engine/storage/data_folder.h"
+#include "support/fingers.h"
+#include "support/scene_test.h"
+
+namespace sirrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// The middle of all that is not black, in pixels from the upper left; nothing on a black screen.
+std::optional<Vec2> BrightSpot(const Bitmap& picture) {
+  Vec2 sum;
+  float count = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y).g < 60) continue;
+      sum += {static_cast<float>(x), static_cast<float>(y)};
+      ++count;
+    }
+  }
+  return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
+/// Starts the game's own executable. The runtime in this process only tells what its screens look like.
+class RealGameTest : public SceneTest {
+ protected:
+  static std::string Executable() { return fs::read_symlink("/proc/self/exe").replace_filename("sirrel"); }
+  static std::string Folder() { return DataPath(""); }
+
+  /// A copy of the executable, with no content beside it.
+  static std::string CopyExecutable() {
+    fs::create_directories(DataPath("bin"));
+    fs::copy_file(Executable(), DataPath("bin/sirrel"));
+    return DataPath("bin/sirrel");
+  }
+
+  /// The game with another first scene.
+  static std::string InstallWithOpening(const std::string& yaml) {
+    fs::create_directories(DataPath("content"));
+    for (const fs::path& entry : fs::directory_iterator(ContentPath(""))) {
+      if (entry.filename() != "scenes") fs::create_symlink(entry, DataPath("content") / entry.filename());
+    }
+    fs::copy(ContentPath("scenes"), DataPath("content/scenes"));
+    std::ofstream(DataPath("content/scenes/opening.yaml")) << yaml;
+    return CopyExecutable();
+  }
+};
+
+TEST_F(RealGameTest, KeysRunAndJump) {
+  Desktop desktop(InstallWithOpening(R"(
+- use: kit/systems
+- use: hud/controls
+- {tag: MainCamera, Camera: {}}
+- {at: [0, -1.9], layer: Walkable, BoxCollider: {size: [20, 1]}}
+- {at: [-5, 0], BoxCollider: {size: [1, 30]}}
+- {at: [5, 0], BoxCollider: {size: [1, 30]}}
+- use: characters/tamino
+)"),
+                  Folder());
+  const auto seen = [&](const Rect& area) {
+    const std::optional<Vec2> hero = BrightSpot(desktop.Picture());
+    return hero && area.Contains(*hero);
+  };
+  // He starts in the middle, at (320, 180).
+  desktop.Do({"keydown", "Right"});
+  ASSERT_TRUE(desktop.Await([&] { return seen({{400, 165}, {640, 215}}); })) << desktop.Game().Output();
+  desktop.Do({"keyup", "Right", "keydown", "a"});
+  ASSERT_TRUE(desktop.Await([&] { return seen({{0, 165}, {240, 215}}); }));
+  desktop.Do({"keyup", "a"});
+  EXPECT_TRUE(desktop.Await([&] { return desktop.Do({"key", "space"}) && seen({{0, 0}, {640, 150}}); }));
+}
+
+TEST_F(RealGameTest, WithoutADisplayOrContentItSaysSoInOneLine) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{Executable()}, "no display"},
+      {{"DISPLAY=/nowhere:0", Executable()}, "no display"},
+      {{CopyExecutable()}, "content is missing"}};
+  for (auto [command, complaint] : cases) {
+    command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+                                     "ASAN_OPTIONS=detect_leaks=0"});
+    Process game(command, DataPath("game.log"));
+    EXPECT_EQ(game.ExitStatus(), 1);
+    EXPECT_THAT(game.Output(), HasSubstr(complaint));
+    EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1);
+  }
+}
+
+}  // namespace
+}  // namespace sirrel

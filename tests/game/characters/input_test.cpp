@@ -1,9 +1,12 @@
 #include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
+#include "game/characters/attacks/close_enemy_collector.h"
 #include "game/characters/input/input_controller.h"
 #include "game/characters/locomotion/flying.h"
+#include "game/characters/locomotion/jumping.h"
 #include "game/characters/locomotion/running.h"
+#include "game/enemies/enemy.h"
 #include "game/game_state/scene_flow/loader.h"
 #include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
@@ -34,6 +37,12 @@ class Touchstone : public Interactive {
 
 REGISTER(Touchstone)
 
+class Scarecrow : public Enemy {
+  void Attack() override {}
+};
+
+REGISTER(Scarecrow)
+
 class ControlsTest : public SceneTest {
  protected:
   ControlsTest() {
@@ -58,7 +67,8 @@ class ControlsTest : public SceneTest {
 
 TEST_F(ControlsTest, TheJoystickHasADeadZoneAndPassesToTheNextFinger) {
   PressFinger(kLeft);
-  for (const auto& [offset, axes] : {std::pair<Vec2, Vec2>{{17, -17}, {0, 0}}, {{18, -36}, {0.25f, -0.5f}}, {{-900, 300}, {-1, 1}}}) {
+  for (const auto& [offset, axes] :
+       {std::pair<Vec2, Vec2>{{17, -17}, {0, 0}}, {{18, -36}, {0.25f, -0.5f}}, {{-900, 300}, {-1, 1}}}) {
     MoveFinger(kLeft + offset);
     EXPECT_LT(Distance(Axes(), axes), 1e-4f) << offset.x;
   }
@@ -136,6 +146,22 @@ TEST_F(ControlsTest, TheArrowsShowTheWaysThatTheCharacterCanGo) {
   }
 }
 
+TEST_F(ControlsTest, AnAttackAimsAtTheEnemyThatIsNearestSideways) {
+  Play(R"(
+- use: hud/controls
+- use: characters/tamino
+- {name: Far, at: [5, 0], Scarecrow: {}}
+- {name: Above, at: [-2, 9], Scarecrow: {}}
+- {name: AsNear, at: [2, 0], Scarecrow: {}}
+)");
+  PlayableCharacter_CloseEnemyCollector::closeEnemies = {nullptr, The<Enemy>("Far"), The<Enemy>("Above"),
+                                                         The<Enemy>("AsNear")};
+  ear.Subscribe(Input_Controller::AttackTouchAdded,
+                [this](const Touch& touch) { heard += touch->enemyTouched->object->name; });
+  The<Input_Controller>()->PressedAttack();
+  EXPECT_EQ(Heard(), "attack Above");
+}
+
 /// Under the swipes (0) and the buttons (1).
 class EitherSchemeTest : public ControlsTest, public testing::WithParamInterface<int> {
  protected:
@@ -174,6 +200,33 @@ TEST_P(EitherSchemeTest, KeysPlayWithoutTouchingTheWorld) {
   Ticks(1);
   EXPECT_EQ(Axes(), Vec2{});
   EXPECT_EQ(Heard(), "");
+}
+
+TEST_P(EitherSchemeTest, KeysMoveAWalkerAndAFlyer) {
+  Play(R"(
+- use: hud/controls
+- {at: [0, -1.9], layer: Walkable, BoxCollider: {size: [60, 1]}}
+- use: characters/tamino
+)");
+  Loader::LoadedScene.Raise();
+  PressKey(D);
+  Pass(0.5f);
+  EXPECT_GT(Named("Tamino")->Position().x, 2);
+  TapKey(SPACE);
+  EXPECT_TRUE(The<PlayableCharacter_Jumping>()->jumping);
+  PressKey(S);
+  EXPECT_TRUE(PassUntil([] { return The<PlayableCharacter_Jumping>()->ducking; }, 2)) << "pressed in mid-air, at a run";
+  InputFeed::LetGo();
+  EXPECT_TRUE(PassUntil([] { return !The<PlayableCharacter_Jumping>()->ducking; }, 0.2f));
+
+  Play("[use: hud/controls, use: characters/ladies]");
+  Loader::LoadedScene.Raise();
+  PlayableCharacter_Flying::EnableMovement();
+  PressKey(UP);
+  PressKey(LEFT);
+  Pass(0.5f);
+  EXPECT_LT(Named("Ladies")->Position().x, -1);
+  EXPECT_GT(Named("Ladies")->Position().y, 1);
 }
 
 TEST_P(EitherSchemeTest, AKeyHeldThroughACutsceneCountsAfterIt) {

@@ -71,6 +71,8 @@ bool Physics::LayersMeet(Layer a, Layer b) {
   return table[a.Index()].Has(b) && table[b.Index()].Has(a);
 }
 
+void Physics::CarryRiders() { PhysicsWorld::Current().FollowObjects(); }
+
 void Physics::Step() { PhysicsWorld::Current().Step(Time::Delta()); }
 
 }  // namespace sirrel

@@ -37,6 +37,8 @@ class Physics {
 
   /// The tick's phase: the solver, then the contacts.
   static void Step();
+  /// After tweens and animation: moves riders with their platforms, so that they are never seen a tick behind.
+  static void CarryRiders();
 };
 
 }  // namespace sirrel

@@ -121,9 +121,14 @@ void PhysicsWorld::GatherOverlaps(std::vector<Contact>& found) {
   }
 }
 
-void PhysicsWorld::Step(float seconds) {
+void PhysicsWorld::FollowObjects() {
   Refresh();
-  solver.Step(Take(unsolved, &Presence::unsolved), seconds);
+  solver.Follow(Take(unsolved, &Presence::unsolved));
+}
+
+void PhysicsWorld::Step(float seconds) {
+  FollowObjects();
+  solver.Step(seconds);
   std::vector<Contact> found;
   solver.GatherContacts(found);
   GatherOverlaps(found);

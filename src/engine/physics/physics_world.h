@@ -21,6 +21,7 @@ class PhysicsWorld {
 
   /// Those that may reach into `area`, in the order in which they were enabled.
   std::vector<Presence*> Near(const Rect& area);
+  void FollowObjects();
   void Step(float seconds);
 
   Contacts contacts;

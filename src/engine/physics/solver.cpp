@@ -119,7 +119,7 @@ void Solver::Wake(const Presence& presence) {
   if (presence.holder != nullptr) WakeWithNeighbours(*presence.holder);
 }
 
-void Solver::Step(const std::vector<Presence*>& changed, float seconds) {
+void Solver::Follow(const std::vector<Presence*>& changed) {
   for (Entry& entry : entries) {
     entry.solved->SetType(TypeOf(*entry.body));
     const Pose pose = Pose::Of(*entry.body->object);
@@ -128,6 +128,9 @@ void Solver::Step(const std::vector<Presence*>& changed, float seconds) {
   }
   for (Presence* presence : changed) Fit(*presence);
   CarryRiders();
+}
+
+void Solver::Step(float seconds) {
   for (Entry& entry : entries) Push(entry);
   world.Step(seconds, kVelocityIterations, kPositionIterations);
   for (Entry& entry : entries) Pull(entry);
@@ -185,6 +188,9 @@ void Solver::CarryRiders() {
     Entry& entry = *std::ranges::find(entries, ride.rider, &Entry::solved);
     if (std::exchange(entry.placed, true)) continue;
     ride.rider->SetTransform(ride.rider->GetPosition() + ride.shift, ride.rider->GetAngle());
+    Object& object = *entry.body->object;
+    object.SetPosition({FromSolver(ride.rider->GetPosition()), object.Position().z});
+    entry.pose = Pose::Of(object);
   }
 }
 

@@ -18,8 +18,10 @@ class Solver : private b2ContactListener {
   void Release(Presence& presence);
   static void Wake(const Presence& presence);
 
-  /// Takes in the bodies and the `changed` colliders as they are now, solves, and moves the bodies' objects.
-  void Step(const std::vector<Presence*>& changed, float seconds);
+  /// Takes in the bodies and the `changed` colliders as they are now, and moves along whoever stands on them.
+  void Follow(const std::vector<Presence*>& changed);
+  /// Solves, and moves the bodies' objects.
+  void Step(float seconds);
   void GatherContacts(std::vector<Contact>& contacts);
 
  private:

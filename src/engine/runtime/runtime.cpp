@@ -9,8 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
-#include "engine/runtime/application.h"
 #include "engine/platform/key_gestures.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/storage/preferences.h"
@@ -44,6 +44,7 @@ void Animate() {
   Animator::StepAll();
   Animator::PoseAll();
   Pin::FollowAll();
+  Physics::CarryRiders();
   Stage::StepLate();
 }
 

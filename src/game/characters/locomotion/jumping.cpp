@@ -26,7 +26,9 @@ constexpr DuckingBox kPapagenoDucked{{0, -0.56f}, {0.5879626f, 0.9968607f}};
 
 REGISTER(PlayableCharacter_Jumping)
 
-bool PlayableCharacter_Jumping::CanBeStoodOn(const RayHit& hit) { return hit.distance > 0 && hit.normal.y > 0.55f; }
+bool PlayableCharacter_Jumping::CanBeStoodOn(const RayHit& hit) {
+  return hit.distance > 0 && hit.normal.y > kFloorNormalY;
+}
 
 void PlayableCharacter_Jumping::Enabled() {
   body = object->Parent()->Get<Body>();

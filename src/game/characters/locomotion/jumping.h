@@ -37,6 +37,8 @@ class PlayableCharacter_Jumping : public Behaviour {
   /// With the character's own collider.
   Event<Collider&> Ducked;
 
+  /// A face whose normal rises less than this is a wall.
+  static constexpr float kFloorNormalY = 0.55f;
   /// Whether a downward ray has met a floor, and neither a wall nor the inside of something.
   static bool CanBeStoodOn(const RayHit& hit);
 

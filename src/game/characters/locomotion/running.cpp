@@ -11,6 +11,8 @@ namespace {
 constexpr float kDeadZone = 0.1f;
 /// From `movementSpeed` to units a second.
 constexpr float kPace = Time::kTick * 100;
+constexpr float kClearance = 0.02f;
+constexpr float kAnkle = 0.1f;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void PlayableCharacter_Running::PhysicsStep() {
   // He has no friction, so that walls never hold him; this is what keeps him from sliding down a slope.
   body->freezeX = !currentlyRunning && (canMove || plyJumpScript->grounded);
   Run();
+  if (currentlyRunning) StopAtCliff();
 }
 
 void PlayableCharacter_Running::AnnounceRunning() {
@@ -86,6 +89,24 @@ void PlayableCharacter_Running::Run() {
   // Uphill he climbs gently, and the slope lifts him. Downhill he drops as fast as it does, or he would take off.
   const float climb = run * tangent.y;
   body->velocity.y = climb > 0 ? climb : climb * kPace;
+}
+
+// Pressing against a wall that leans would drive him up it, or down out of his jump.
+void PlayableCharacter_Running::StopAtCliff() {
+  const Rect box = Get<Collider>()->Bounds();
+  const float reach = box.Size().x / 2 + kClearance;
+  const float sight = reach + std::abs(body->velocity.x) * Time::kTick;
+  const auto wallAt = [&](float y, float range) {
+    const RayHit face = Physics::Raycast({box.Centre().x, y}, {xAxis, 0}, range, {"Walkable"});
+    const bool wall = face && face.distance > 0 &&
+                      std::abs(face.normal.y) <= PlayableCharacter_Jumping::kFloorNormalY && !face.collider->oneWay &&
+                      !face.collider->IsTrigger();
+    return wall ? face.distance : kInfinity;
+  };
+  float distance = wallAt(box.max.y, sight);
+  // A lip that his ankles clear is no wall.
+  if (wallAt(box.min.y + kAnkle, sight + kAnkle) < kInfinity) distance = std::min(distance, wallAt(box.min.y, sight));
+  if (distance < kInfinity) body->velocity.x = xAxis * std::max(distance - reach, 0.0f) / Time::kTick;
 }
 
 Routine PlayableCharacter_Running::_RunTo(float x) {

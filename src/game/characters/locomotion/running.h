@@ -45,6 +45,7 @@ class PlayableCharacter_Running : public Behaviour {
   void PhysicsStep() override;
   void AnnounceRunning();
   void Run();
+  void StopAtCliff();
   Routine _RunTo(float x);
 
   static inline SceneState<Ref<Object>> thisObjectInstance;

@@ -9,5 +9,6 @@ void Shot(Driver& driver);
 void Map(Driver& driver);
 void Lint(Driver& driver);
 void Monkey(Driver& driver);
+void Play(Driver& driver);
 
 }  // namespace sirrel

@@ -7,7 +7,11 @@
 #include <numeric>
 #include <sstream>
 
+#include "engine/audio/sound.h"
+#include "engine/audio/sound_device.h"
+#include "engine/audio/sound_file.h"
 #include "engine/core/settings.h"
+#include "engine/platform/window.h"
 #include "engine/graphics/offscreen_context.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
@@ -49,6 +53,11 @@ Driver::Driver(Options given) : options(std::move(given)), startedAt(WallSeconds
     SetDataFolder(options.data);
   }
   if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+  if (options.window) {
+    window = std::make_unique<Window>(Window::Options{.title = "The Sirrel: play-test", .width = static_cast<int>(options.size.x), .height = static_cast<int>(options.size.y), .heedsPlayer = false});
+  } else if (!options.sound.empty()) {
+    recorder = std::make_unique<SoundDevice>(SoundDevice::MEMORY);
+  }
   Subscribe(StoryText::Missed, ReportFault);
   Relaunch();
 }
@@ -62,30 +71,32 @@ void Driver::Relaunch() {
 
 int Driver::SubjectScene() const {
   if (!options.subject.ends_with(".yaml")) return ReadAs<int>(Node::Parse(options.subject, "SCENE"));
-  const std::ifstream file(options.subject);
-  if (!file) throw Fault("cannot read " + options.subject);
   const int playground = Scenes::IndexOf("Scene_Playground");
-  Scenes::Define(playground, Node::Parse((std::ostringstream() << file.rdbuf()).str(), options.subject));
+  Scenes::Define(playground, ReadYaml(options.subject));
   return playground;
 }
 
+Node Driver::ReadYaml(const std::string& path) {
+  const std::ifstream file(path);
+  if (!file) throw Fault("cannot read " + path);
+  return Node::Parse((std::ostringstream() << file.rdbuf()).str(), path);
+}
+
 void Driver::Tick() {
+  if (window && !window->AwaitTick()) throw Fault("the window was closed");
   const double before = WallSeconds();
   sirrel::Tick();
   tickMicroseconds.push_back(static_cast<float>((WallSeconds() - before) * 1e6));
+  if (recorder) {
+    recorder->Update(Sound::Voices());
+    recorder->Render(recording);
+  }
   const size_t interval = std::max(1, TicksIn(options.every.value_or(kSecondsBetweenShots)));
   if (!options.shots.empty() && tickMicroseconds.size() % interval == 0) TakeShot();
 }
 
 void Driver::Pass(float seconds) {
   for (int i = TicksIn(seconds); i > 0; --i) Tick();
-}
-
-bool Driver::PassUntil(const std::function<bool()>& condition, float seconds) {
-  for (const float end = Seconds() + seconds; !condition(); Tick()) {
-    if (Seconds() >= end) return false;
-  }
-  return true;
 }
 
 float Driver::Seconds() const { return static_cast<float>(tickMicroseconds.size()) * Time::kTick; }
@@ -120,6 +131,7 @@ void Driver::TakeShot() {
 void Driver::Note(const std::string& key, const std::string& json) { notes += JsonQuoted(key) + ":" + json + ","; }
 
 bool Driver::Finish() {
+  if (recorder && !WriteWav(options.sound, recording, SoundDevice::kRate)) ReportFault("cannot write " + options.sound);
   const std::vector<std::string> faults = TakeFaults();
   for (const std::string& fault : faults) std::printf("fault: %s\n", fault.c_str());
   if (mostDrawCalls > 0) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/node.h"
 #include "engine/graphics/bitmap.h"
 #include "playtest/options.h"
 
@@ -13,7 +13,9 @@ namespace sirrel {
 
 class OffscreenContext;
 class Renderer;
+class SoundDevice;
 class TemporaryDataFolder;
+class Window;
 
 /// Runs the game for a command: keeps its data folder, ticks it, takes its pictures and writes the report.
 class Driver : public Listener {
@@ -28,10 +30,10 @@ class Driver : public Listener {
   /// The build index that the subject names. A scene file stands in for the playground.
   int SubjectScene() const;
 
+  static Node ReadYaml(const std::string& path);
+
   void Tick();
   void Pass(float seconds);
-  /// Ticks until `condition` holds; false if it still does not after `seconds`.
-  bool PassUntil(const std::function<bool()>& condition, float seconds);
   float Seconds() const;
 
   /// Throws a `Fault` where there is no OpenGL.
@@ -43,6 +45,7 @@ class Driver : public Listener {
   void Note(const std::string& key, const std::string& json);
   /// Prints the faults and the report, and tells whether all was well.
   bool Finish();
+  std::string Describe() const override { return options.command; }
 
  private:
   void TakeShot();
@@ -50,6 +53,9 @@ class Driver : public Listener {
   std::unique_ptr<TemporaryDataFolder> temporary;
   std::unique_ptr<OffscreenContext> context;
   std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<SoundDevice> recorder;
+  std::vector<float> recording;
   double startedAt;
   int launches = 0;
   std::vector<float> tickMicroseconds;

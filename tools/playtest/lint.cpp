@@ -43,9 +43,9 @@ class Linter : public Listener {
       Check(Blueprint::OfScene(Node::Parse((several ? "- include: templates/" : "- use: ") + name, "lint")));
     });
     std::vector<std::string> found = TakeFaults();
-    if (std::ranges::any_of(found, [](const auto& fault) { return Contains(fault, "there is no object '/"); })) {
+    if (std::ranges::any_of(found, [](const auto& fault) { return Contains(fault, "no object '"); })) {
       std::erase_if(found,
-                    [](const auto& fault) { return Contains(fault, "no object '/") || Contains(fault, "empty ref"); });
+                    [](const auto& fault) { return Contains(fault, "no object '") || Contains(fault, "empty ref"); });
     }
     faults.insert(faults.end(), found.begin(), found.end());
     for (const std::string& fault : faults) ReportFault(fault);

@@ -8,23 +8,17 @@
 int main(int count, char** words) {
   using namespace sirrel;
   const std::map<std::string, void (*)(Driver&)> commands{
-      {"shot", Shot}, {"map", Map}, {"lint", Lint}, {"monkey", Monkey}};
-
-  Options options;
-  try {
-    options = Options::Parse({words + 1, words + count});
-    if (!commands.contains(options.command)) throw Fault("name a command");
-  } catch (const Fault& fault) {
-    std::fprintf(stderr, "%s\nsirrel-playtest: %s\n", Options::Usage(), fault.what());
-    return 2;
-  }
+      {"shot", Shot}, {"map", Map}, {"lint", Lint}, {"monkey", Monkey}, {"play", Play}};
 
   SetLogEnabled(false);
-  Driver driver(options);
   try {
-    commands.at(options.command)(driver);
-  } catch (const Fault& fault) {
-    ReportFault(fault.what());
+    const Options options = Options::Parse({words + 1, words + count});
+    if (!commands.contains(options.command)) throw Fault("name a command");
+    Driver driver(options);
+    driver.Guarded([&] { commands.at(options.command)(driver); });
+    return driver.Finish() ? 0 : 1;
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "%s\nsirrel-playtest: %s\n", Options::Usage(), error.what());
+    return 2;
   }
-  return driver.Finish() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_picture.h"
+#include "engine/physics/physics.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/outline.h"
 #include "engine/scene/stage.h"
@@ -15,6 +16,9 @@ constexpr float kMostPixelsPerUnit = 40;
 constexpr float kLongestSide = 8000;
 constexpr float kGridStep = 10;
 constexpr Color kBackground{0.1f, 0.12f, 0.25f};
+constexpr Color kSolid{0.3f, 1, 0.3f};
+constexpr Color kOneWay{1, 1, 1};
+constexpr Color kTrigger{1, 0.8f, 0.2f, 0.6f};
 constexpr Color kGrid{1, 1, 1, 0.2f};
 
 Rect SceneArea() {
@@ -37,6 +41,13 @@ void MarkGrid(DrawList& list, const Rect& area) {
   }
 }
 
+void MarkColliders(DrawList& list) {
+  for (const Ref<Collider>& collider : Physics::AllColliders()) {
+    const Color color = collider->IsTrigger() ? kTrigger : collider->oneWay ? kOneWay : kSolid;
+    MarkOutline(list, collider->WorldShape().Border(), color, !collider.As<EdgeCollider>());
+  }
+}
+
 }  // namespace
 
 void Map(Driver& driver) {
@@ -48,6 +59,7 @@ void Map(Driver& driver) {
     DrawWorld(list, area, kBackground);
     list.SetView(area);
     MarkGrid(list, area);
+    MarkColliders(list);
   };
   Driver::Save(driver.Drawing().Capture(static_cast<int>(pixels.x), static_cast<int>(pixels.y), draw),
                driver.options.out);

@@ -6,7 +6,9 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/timing/time.h"
+#include "playtest/bot/journey.h"
 #include "playtest/commands.h"
+#include "playtest/levels.h"
 #include "playtest/driver.h"
 
 namespace sirrel {
@@ -52,7 +54,12 @@ class RestlessFinger {
 
 void Monkey(Driver& driver) {
   const int scene = driver.SubjectScene();
-  OpenScene(scene);
+  if (driver.options.fromTorch > 0) {
+    Bot bot(driver);
+    EnterLevel(bot, LevelOfScene(scene));
+  } else {
+    OpenScene(scene);
+  }
   Random whim(driver.options.seed);
   std::array<RestlessFinger, 3> fingers;
   float lastAtHome = driver.Seconds();

@@ -35,6 +35,7 @@ void Set(Options& options, const std::string& option, const std::string& value) 
   if (option == "--from-torch") return void(options.fromTorch = Read<int>(option, value));
   if (option == "--shots") return void(options.shots = value);
   if (option == "--sound") return void(options.sound = value);
+  if (option == "--route") return void(options.route = value);
   throw Fault("unknown option " + option);
 }
 
@@ -83,6 +84,8 @@ sirrel-playtest play LEVEL|campaign         A bot follows the route in content/r
     --shots DIR            save a picture every few seconds (--every)
     --sound F.wav          record the sound
     --window               show the run at real speed
+    --route FILE           follow another route
+    --out F.png            a picture of where the bot got stuck, or of where --seconds ended
     --trace                print each goal, hit and death
 
 Every command takes --data DIR (else a temporary folder), --seed N and --size W,H (1280,720). The last line of output

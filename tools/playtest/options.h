@@ -34,6 +34,7 @@ struct Options {
   int fromTorch = 0;
   std::string shots;
   std::string sound;
+  std::string route;
   bool window = false;
   bool sloppy = false;
   bool trace = false;

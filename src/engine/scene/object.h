@@ -40,6 +40,8 @@ class Object final : public Tracked {
   std::string tag;
   Layer layer;
 
+  /// A second name, for references in content, where the name cannot be unique.
+  const std::string& Id() const { return id; }
   /// The names from its root down, for messages.
   std::string Path() const;
 
@@ -204,7 +206,6 @@ class Object final : public Tracked {
   mutable Pose world;
   std::vector<std::unique_ptr<Object>> children;
   std::vector<std::unique_ptr<Component>> components;
-  /// A second name, which only references in content use.
   std::string id;
 };
 

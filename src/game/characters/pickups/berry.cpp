@@ -1,0 +1,16 @@
+#include "game/characters/pickups/berry.h"
+
+#include "game/game_state/hud/health_bar.h"
+
+namespace sirrel {
+
+REGISTER(Collectable_Berry)
+
+void Collectable_Berry::Collect() {
+  if (*UI_HealthBar::currentHP >= *UI_HealthBar::maxHP) return UI_HealthBar::HealthFullAnimation();
+  UI_HealthBar::RestoreHealth(1);
+  Vanish();
+  StartRoutine(_DestroyWhenQuiet());
+}
+
+}  // namespace sirrel

@@ -1,0 +1,41 @@
+#include "game/characters/pickups/stardust_counter.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "game/game_state/game_progress.h"
+
+namespace sirrel {
+
+REGISTER(PlayableCharacter_Stardust)
+
+void PlayableCharacter_Stardust::Enabled() {
+  Listen(pc->StardustCountChanged, &PlayableCharacter_Stardust::ChangeAmount);
+  FadeTo(0);
+}
+
+void PlayableCharacter_Stardust::FadeTo(float value) {
+  if (value != 0) Tween().Stop();
+  Tween().FadeTo(value, {.seconds = 0.5f});
+}
+
+void PlayableCharacter_Stardust::ChangeAmount(int oldAmount, int newAmount) {
+  // After a restart the count does not begin at the 0 that the text was made with.
+  GetInChildren<Text>()->text = std::to_string(oldAmount);
+  FadeTo(1);
+  StartRoutine(_ChangeText(newAmount));
+  Data_GameProgress::CallOnCheckpoint(*this, [this] { UpdateStardustDataOnCP(); });
+  StardustNumberChanged.Raise(newAmount);
+}
+
+Routine PlayableCharacter_Stardust::_ChangeText(int newAmount) {
+  co_await Seconds(0.4f);
+  GetInChildren<Text>()->text = std::to_string(newAmount);
+  co_await Seconds(1);
+  FadeTo(0);
+}
+
+void PlayableCharacter_Stardust::UpdateStardustDataOnCP() const {
+  Data_GameProgress::SetStardustNumber(pc->stardustCount, Scenes::ActiveName());
+}
+
+}  // namespace sirrel

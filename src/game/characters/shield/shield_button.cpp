@@ -1,0 +1,26 @@
+#include "game/characters/shield/shield_button.h"
+
+#include "game/characters/playable_character.h"
+#include "game/characters/shield/shield.h"
+
+namespace sirrel {
+
+REGISTER(Button_SpecialSirrel)
+
+void Button_SpecialSirrel::Enabled() {
+  Listen(PlayableCharacter::PlayableInstanceSet, [this](PlayableCharacter& p) { shield = p.GetInChildren<Tamino_Shield>(); });
+  Listen(Tamino_Shield::ShieldActivated, [this] { Fill(1, 0, Tamino_Shield::shieldDuration); });
+  Listen(Tamino_Shield::ShieldDelayStarted, [this](int seconds) { Fill(0, 1, static_cast<float>(seconds)); });
+}
+
+void Button_SpecialSirrel::OnTouched() {
+  if (shield && shield->object->IsActiveSelf() && !shield->IsActive() && shield->canActivate) shield->ActivateShield();
+}
+
+void Button_SpecialSirrel::Fill(float from, float to, float seconds) {
+  const Tweener ring = Tween(fillImage->object);
+  ring.Stop("buttonFade");
+  ring.Value(from, to, [this](float value) { fillImage->fillAmount = value; }, {.seconds = seconds, .name = "buttonFade"});
+}
+
+}  // namespace sirrel

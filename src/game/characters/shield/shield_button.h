@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
+#include "game/characters/input/touchable.h"
+
+namespace sirrel {
+
+class Tamino_Shield;
+
+/// Raises the shield. Its ring drains while the shield is up, and fills again as it cools.
+class Button_SpecialSirrel : public Behaviour, public ITouchable {
+ public:
+  Ref<Image> fillImage;
+  SETTINGS(fillImage)
+  OPERATIONS(OnTouched)
+
+  void OnTouched() override;
+
+ private:
+  void Enabled() override;
+  void Fill(float from, float to, float seconds);
+
+  Ref<Tamino_Shield> shield;
+};
+
+}  // namespace sirrel

@@ -8,7 +8,7 @@
 
 namespace sirrel {
 
-/// The way through a level, as a file of content/routes tells it. See docs/levels.md.
+/// The way through a level, as a file of content/routes tells it. See docs/playtesting.md.
 class Route {
  public:
   /// Throws a `Fault` at a mistake in the file.

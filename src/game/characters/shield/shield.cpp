@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "game/characters/projectiles/projectile.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/projectiles/spit_rock.h"
 #include "game/game_state/game_progress.h"
 #include "game/world/hazards/constant_force.h"
 
@@ -61,6 +62,8 @@ void Tamino_Shield::TriggerEntered(Collider& other) {
   if (other.HasTag("Projectile")) {
     if (const Ref<Projectile> projectile = other.Get<Projectile>()) {
       projectile->movementVector = -projectile->movementVector;
+    } else if (const Ref<Projectile_MartyrSpit> rock = other.Get<Projectile_MartyrSpit>()) {
+      rock->DestroyMe();
     }
   }
   if (other.object->layer == "Enemy") Repel(other);

@@ -17,18 +17,23 @@ bool IsProperty(std::string_view key) {
 }
 
 /// Replaces each `$name` by its argument. A list or nothing given for an item of `objects` or `children` is spliced in.
+/// A text may also end in one, as `world/gate_$look` does.
 void Substitute(Node& node, const Node& params, const Node* arguments) {
-  if (node.IsScalar() && node.text.starts_with('$')) {
-    const std::string name = node.text.substr(1);
-    const Node* value = arguments != nullptr ? arguments->Find(name) : nullptr;
-    if (value == nullptr) value = params.Find(name);
-    if (value == nullptr) node.Reject("unknown parameter '" + name + "'");
-    std::string key = std::move(node.key);
-    node = *value;
-    node.key = std::move(key);
+  for (Node& item : node.items) Substitute(item, params, arguments);
+  const size_t dollar = node.IsScalar() ? node.text.find('$') : std::string::npos;
+  if (dollar == std::string::npos) return;
+
+  const std::string name = node.text.substr(dollar + 1);
+  const Node* value = arguments != nullptr ? arguments->Find(name) : nullptr;
+  if (value == nullptr) value = params.Find(name);
+  if (dollar > 0) {
+    if (value != nullptr) node.text = node.text.substr(0, dollar) + value->text;
     return;
   }
-  for (Node& item : node.items) Substitute(item, params, arguments);
+  if (value == nullptr) node.Reject("unknown parameter '" + name + "'");
+  std::string key = std::move(node.key);
+  node = *value;
+  node.key = std::move(key);
 }
 
 /// The file that `reference` names, with its parameters filled in from the entry's `with`.
@@ -39,7 +44,7 @@ Node Open(const Node& reference, const std::string& folder, const Node& entry) {
   } catch (const Fault& fault) {
     reference.Reject(fault.what());
   }
-  const Node params = file.Find("params") != nullptr ? *file.Find("params") : Node{};
+  Node params = file.Find("params") != nullptr ? *file.Find("params") : Node{};
   const Node* arguments = entry.Find("with");
   if (arguments != nullptr) {
     for (const Node& argument : Setting{*arguments}.Items(Node::Kind::MAP)) {
@@ -47,6 +52,7 @@ Node Open(const Node& reference, const std::string& folder, const Node& entry) {
     }
   }
   std::erase_if(file.items, [](const Node& item) { return item.key == "params"; });
+  Substitute(params, Node(params), arguments);  // A default may name another parameter.
   if (!params.IsEmpty()) Substitute(file, params, arguments);
   return file;
 }

@@ -15,7 +15,7 @@ namespace sirrel {
 REGISTER(Button_Draggable)
 
 bool Button_Draggable::IsInScene(std::string_view member) {
-  return std::ranges::any_of(FindComponents<Button_Draggable>(Search::ALL),
+  return std::ranges::any_of(FindComponents<Button_Draggable>(),
                              [member](const Ref<Button_Draggable>& button) { return button->Is(member); });
 }
 
@@ -47,6 +47,7 @@ void Button_Draggable::FrameStep() {
 void Button_Draggable::OnPointerDown(const Finger& finger) {
   Tween().Stop();
   currentTouchData = finger.id;
+  ShowCarried(true);
   StartedDrag.Raise();
 }
 
@@ -59,7 +60,13 @@ void Button_Draggable::OnPointerUp(const Finger& finger) {
 void Button_Draggable::GoHome() {
   currentTouchData.reset();
   Tween().MoveTo(startPos, {.seconds = 0.3f, .ease = Ease::IN_OUT_QUAD, .local = true});
+  ShowCarried(false);
   StoppedDrag.Raise();
+}
+
+void Button_Draggable::ShowCarried(bool carried) {
+  if (portrait) portrait->SetActive(!carried);
+  if (figure) figure->SetActive(carried);
 }
 
 void Button_Draggable::CheckForInteractible(Vec2 screenPoint) {

@@ -27,11 +27,16 @@ class Button_Draggable : public Behaviour, public IDraggable, public ITouchable 
   static constexpr std::string_view kPapageno = "Papageno";
   static constexpr std::string_view kSpirits = "Spirits";
 
+  /// The one shows while he rests, the other while he is carried.
+  Ref<Object> portrait;
+  Ref<Object> figure;
+  SETTINGS(portrait, figure)
+
   static inline Event<> StartedDrag;
   /// Follows every `StartedDrag`.
   static inline Event<> StoppedDrag;
 
-  /// For `Lint` hooks: whether the scene has that member's button, hidden or not.
+  /// For `Lint` hooks: whether that member can be in the party in this scene.
   static bool IsInScene(std::string_view member);
 
   void OnDropped(IInteractable& interactableObject) override;
@@ -48,6 +53,7 @@ class Button_Draggable : public Behaviour, public IDraggable, public ITouchable 
   void OnPointerUp(const Finger& finger);
   void CheckForInteractible(Vec2 screenPoint);
   void GoHome();
+  void ShowCarried(bool carried);
 
   /// Its place in its parent.
   Vec3 startPos;

@@ -201,6 +201,10 @@ TEST_F(LocomotionTest, AFlyerSlidesAlongWallsAndIsHeldWhileFlightIsOff) {
   Pass(1);
   EXPECT_LT(Distance(Hero()->Position(), held), 0.02f);
   EXPECT_EQ(course, Vec2{});
+
+  Hero()->Get<Body>()->AddImpulse({6, 0});
+  Pass(1);
+  EXPECT_NEAR(Hero()->Position().x, held.x + 0.1f, 0.02f) << "a shove lasts one step";
 }
 
 }  // namespace

@@ -45,14 +45,25 @@ void PlayableCharacter_Flying::Fly() {
   const float y = DirectionOf(yAxis);
   // The animation reads the body at each call, so it is told in every step but those of rest or a steady full climb.
   if (x != 0 || x != previousX || yAxis != previousY) ChangedMovement.Raise(x, y);
+  flying = true;
   previousX = x;
   previousY = y;
   body->velocity = Vec2{x, y} * (movementSpeed * Time::kTick);
 }
 
-void PlayableCharacter_Flying::Hover() {
+// Held after the solver and not before it, so that a barrier's shove counts whichever of the two steps first.
+void PlayableCharacter_Flying::FrameStep() {
+  if (!canFly) Hold();
+}
+
+void PlayableCharacter_Flying::Hold() {
   if (body->velocity != Vec2{}) ChangedMovement.Raise(0, 0);
   body->velocity = {};
+  flying = false;
+}
+
+void PlayableCharacter_Flying::Hover() {
+  if (flying) Hold();
   xAxis = yAxis = 0;
   Input_Controller::xAxis = 0;
   Input_Controller::yAxis = 0;

@@ -37,10 +37,14 @@ class PlayableCharacter_Flying : public Behaviour {
  private:
   void Enabled() override;
   void PhysicsStep() override;
+  void FrameStep() override;
   void Fly();
+  void Hold();
   void Hover();
 
   Ref<Body> body;
+  /// The body still has the velocity that the player gave it.
+  bool flying = false;
   float previousX = 0;
   float previousY = 0;
 };

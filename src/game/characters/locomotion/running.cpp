@@ -67,7 +67,6 @@ void PlayableCharacter_Running::PhysicsStep() {
   // He has no friction, so that walls never hold him; this is what keeps him from sliding down a slope.
   body->freezeX = !currentlyRunning && (canMove || plyJumpScript->grounded);
   Run();
-  if (currentlyRunning) StopAtCliff();
 }
 
 void PlayableCharacter_Running::AnnounceRunning() {
@@ -80,6 +79,11 @@ void PlayableCharacter_Running::Run() {
   const float run = xAxis * movementSpeed;
   body->velocity.x = run * kPace;
   if (run == 0) return;
+  // Pressing against a wall that leans would drive him up it, or down out of his jump.
+  if (const float room = RoomAhead(); room < std::abs(body->velocity.x) * Time::kTick) {
+    body->velocity.x = xAxis * room / Time::kTick;
+    return;
+  }
   const RayHit ground = Physics::Raycast(Position().XY(), {0, -1}, 2, {"Walkable"});
   if (!ground || std::abs(ground.normal.x) < 0.05f || !PlayableCharacter_Jumping::CanBeStoodOn(ground)) return;
 
@@ -91,8 +95,7 @@ void PlayableCharacter_Running::Run() {
   body->velocity.y = climb > 0 ? climb : climb * kPace;
 }
 
-// Pressing against a wall that leans would drive him up it, or down out of his jump.
-void PlayableCharacter_Running::StopAtCliff() {
+float PlayableCharacter_Running::RoomAhead() const {
   const Rect box = Get<Collider>()->Bounds();
   const float reach = box.Size().x / 2 + kClearance;
   const float sight = reach + std::abs(body->velocity.x) * Time::kTick;
@@ -106,7 +109,7 @@ void PlayableCharacter_Running::StopAtCliff() {
   float distance = wallAt(box.max.y, sight);
   // A lip that his ankles clear is no wall.
   if (wallAt(box.min.y + kAnkle, sight + kAnkle) < kInfinity) distance = std::min(distance, wallAt(box.min.y, sight));
-  if (distance < kInfinity) body->velocity.x = xAxis * std::max(distance - reach, 0.0f) / Time::kTick;
+  return std::max(distance - reach, 0.0f);
 }
 
 Routine PlayableCharacter_Running::_RunTo(float x) {

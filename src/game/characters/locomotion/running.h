@@ -45,7 +45,8 @@ class PlayableCharacter_Running : public Behaviour {
   void PhysicsStep() override;
   void AnnounceRunning();
   void Run();
-  void StopAtCliff();
+  /// How far he can go before a wall; `kInfinity` if none is within this step.
+  float RoomAhead() const;
   Routine _RunTo(float x);
 
   static inline SceneState<Ref<Object>> thisObjectInstance;

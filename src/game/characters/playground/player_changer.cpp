@@ -26,6 +26,7 @@ void TestLevel_PlayerChanger::ChangeCharachter(std::string_view character) {
     if (name != character) continue;
     each->SetActive(true);
     cam->target = each;
+    cam->StartFollowing();
   }
 }
 

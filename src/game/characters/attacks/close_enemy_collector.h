@@ -8,10 +8,17 @@ namespace sirrel {
 
 class Enemy;
 
-/// Keeps the list of enemies that are near enough to aim at.
-class PlayableCharacter_CloseEnemyCollector {
+/// A zone round the character that keeps the list of enemies near enough to aim at.
+class PlayableCharacter_CloseEnemyCollector : public Behaviour {
  public:
+  /// An enemy stands in it once for each of its colliders in the zone.
   static inline SceneState<std::vector<Ref<Enemy>>> closeEnemies;
+
+ private:
+  void Disabled() override { closeEnemies->clear(); }
+  void TriggerEntered(Collider& other) override;
+  void TriggerExited(Collider& other) override;
+  void RemoveFromList(const Ref<Object>& e);
 };
 
 }  // namespace sirrel

@@ -51,6 +51,14 @@ void Projectile_PlayableCharacter::Strike(Object& struck) {
   object->SetParent(struck);
 }
 
+bool Projectile_PlayableCharacter::GlanceOff(const Collider& col) {
+  if (!Get<Collider>()->IsEnabled()) return false;
+  PlayProjectileHitEffect(col.object->tag);
+  DisableCollider();
+  OnProjectileHit();
+  return true;
+}
+
 void Projectile_PlayableCharacter::DisableCollider() { Get<Collider>()->SetEnabled(false); }
 
 Routine Projectile_PlayableCharacter::_StartFalling() {

@@ -24,6 +24,8 @@ class Projectile_PlayableCharacter : public Projectile {
   void TriggerEntered(Collider& col) override;
   virtual void OnProjectileHit();
 
+  /// Ends its flight at something that it cannot hurt. False if it had already struck something.
+  bool GlanceOff(const Collider& col);
   void DisableCollider();
   void StartProjectileTimer() { StartRoutine(_StartFalling()); }
   /// Stops its body and lets go of it.

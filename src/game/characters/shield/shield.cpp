@@ -4,7 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
-#include "game/characters/projectiles/projectile.h"
+#include "game/characters/projectiles/character_projectile.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/projectiles/spit_rock.h"
 #include "game/game_state/game_progress.h"
@@ -59,7 +59,8 @@ Routine Tamino_Shield::_ShieldDelay() {
 }
 
 void Tamino_Shield::TriggerEntered(Collider& other) {
-  if (other.HasTag("Projectile")) {
+  // His own arrows start inside it.
+  if (other.HasTag("Projectile") && !other.Get<Projectile_PlayableCharacter>()) {
     if (const Ref<Projectile> projectile = other.Get<Projectile>()) {
       projectile->movementVector = -projectile->movementVector;
     } else if (const Ref<Projectile_MartyrSpit> rock = other.Get<Projectile_MartyrSpit>()) {

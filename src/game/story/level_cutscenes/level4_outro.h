@@ -1,14 +1,16 @@
 #pragma once
 
-#include "engine/core/run_state.h"
+#include "game/story/cutscene.h"
 
 namespace sirrel {
 
 /// The scenes that follow the Queen's two last puzzles.
-class Cutscene_Level4_Outro {
+class Cutscene_Level4_Outro : public Cutscene {
  public:
   /// 1 once the stools are solved, 2 once the machines are.
   static inline RunState<int> puzzleState;
+
+  Event<> ShouldPlayEvilLaugh;
 
   static int ReturnStateOfPuzzle() { return puzzleState; }
 };

@@ -1,0 +1,75 @@
+#include "game/characters/attacks/spear_attack.h"
+
+#include "game/characters/projectiles/spear.h"
+#include "game/world/fade_away.h"
+
+namespace sirrel {
+namespace {
+
+constexpr Vec3 kTilt{0, 0, 30};
+
+}  // namespace
+
+REGISTER(PlayableCharacter_Attack_Ladies)
+
+void PlayableCharacter_Attack_Ladies::EnableStep() {
+  PlayableCharacter_Attack::EnableStep();
+  Listen(hand->ShouldThrow, [this] { shouldFire = true; });
+  Listen(Animation_Spear_Drawn::FinishedThrowingAnimation, [this] { currentlyAttacking = shouldFire = false; });
+}
+
+void PlayableCharacter_Attack_Ladies::FrameStep() {
+  if (!shouldActivateSerpentMode || !collectedAmplifierParticles || !spearCreationParticles->IsEmitting()) return;
+  constexpr float kPullSeconds = 0.05f;
+  Object& amplifier = *collectedAmplifierParticles->object;
+  amplifier.SetPosition(Lerp(amplifier.Position(), handArrow->Position(), 1 - std::exp(-Time::Delta() / kPullSeconds)));
+}
+
+Routine PlayableCharacter_Attack_Ladies::_Attack() {
+  spearCreationParticles->Play();
+  Tween().TurnBy(kTilt, {.ease = Ease::IN_OUT_QUAD});
+  while (spearCreationParticles->IsEmitting()) co_await NextFrame();
+
+  const auto spear = Place(Position() + Vec3{0, 0, 5}).As<Projectile_PlayableCharacter_Ladies>();
+  RotateProjectile(*spear->object);
+  Listen(spear->FailedToDamageSerpent, [this] { CountFailure("SerpentBossFight"); });
+  if (shouldActivateSerpentMode) Arm(*spear);
+  while (!shouldFire) {
+    co_await NextFrame();
+    // A cutscene's camera can take it out of view, and so out of their hand.
+    if (!spear) co_return;
+    RotateProjectile(*spear->object);
+  }
+
+  if (collectedAmplifierParticles) collectedAmplifierParticles->object->Destroy();
+  AttackInitiated.Raise();
+  explodeParticles->Play();
+  Release(*spear, Aim(*animationSprite, spear->Position(), Arc::AHEAD, yTreshold), 1);
+  Recoil();
+}
+
+void PlayableCharacter_Attack_Ladies::Arm(Projectile_PlayableCharacter_Ladies& spear) {
+  spear.ActivateSerpentMode();
+  SerpentAttackFired.Raise();
+  shouldActivateSerpentMode = false;
+  if (!collectedAmplifierParticles) return;
+  WorldObject_FadeAway::FadeAfter(*collectedAmplifierParticles->object, 0.5f);
+  collectedAmplifierParticles->Stop();
+  collectedAmplifierParticles->Clear();
+}
+
+void PlayableCharacter_Attack_Ladies::RotateProjectile(Object& spear) const {
+  spear.SetPosition(handArrow->Position() + Vec3{0, 0, 3});
+  if (spear.Parent() != handArrow) spear.SetParent(handArrow);
+  spear.SetWorldRotation(Projectile::Along(Aim(*animationSprite, spear.Position(), Arc::AHEAD, kInfinity)));
+}
+
+void PlayableCharacter_Attack_Ladies::Recoil() {
+  constexpr float kSeconds = 0.15f;
+  const auto resetAttackRotation = [this] {
+    Tween().TurnTo(Axes{.z = 0}, {.seconds = kSeconds, .ease = Ease::IN_OUT_QUAD});
+  };
+  Tween().TurnBy(-kTilt, {.seconds = kSeconds, .ease = Ease::IN_OUT_QUAD, .done = resetAttackRotation});
+}
+
+}  // namespace sirrel

@@ -1,0 +1,7 @@
+#include "game/characters/projectiles/bolt.h"
+
+namespace sirrel {
+
+REGISTER(Projectile_PlayableCharacter_Queen)
+
+}  // namespace sirrel

@@ -46,8 +46,7 @@ FilmWriter::FilmWriter(int width, int height, int frameRate, int quality) {
   encoder = th_encode_alloc(&info);
   th_info_clear(&info);
   if (encoder == nullptr) throw std::runtime_error("the encoder refuses this format");
-  ogg_uint32_t keyFrameGap = 128;
-  th_encode_ctl(encoder, TH_ENCCTL_SET_KEYFRAME_FREQUENCY_FORCE, &keyFrameGap, sizeof keyFrameGap);
+  Set(TH_ENCCTL_SET_KEYFRAME_FREQUENCY_FORCE, 128);
   ogg_stream_init(&stream, 1);
 
   th_comment comment;
@@ -62,6 +61,10 @@ FilmWriter::~FilmWriter() {
 }
 
 void FilmWriter::Add(const Bitmap& frame, bool last) {
+  if (last) {  // It stays on the screen, so it is stored whole and at its best.
+    Set(TH_ENCCTL_SET_KEYFRAME_FREQUENCY_FORCE, 1);
+    Set(TH_ENCCTL_SET_QUALITY, 63);
+  }
   std::vector<unsigned char> samples[3];
   th_ycbcr_buffer planes;
   for (int i = 0; i < 3; ++i) {
@@ -72,6 +75,8 @@ void FilmWriter::Add(const Bitmap& frame, bool last) {
   if (th_encode_ycbcr_in(encoder, planes) != 0) throw std::runtime_error("the encoder refuses a frame");
   for (ogg_packet packet; th_encode_packetout(encoder, last, &packet) > 0;) Write(packet, last);
 }
+
+void FilmWriter::Set(int setting, int value) { th_encode_ctl(encoder, setting, &value, sizeof value); }
 
 void FilmWriter::Write(ogg_packet& packet, bool endsPage) {
   ogg_stream_packetin(&stream, &packet);

@@ -22,6 +22,7 @@ class FilmWriter {
   const std::string& Bytes() const { return bytes; }
 
  private:
+  void Set(int setting, int value);
   void Write(ogg_packet& packet, bool endsPage);
 
   th_enc_ctx* encoder = nullptr;

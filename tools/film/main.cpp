@@ -21,7 +21,7 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr int kFrameRate = 30;
 constexpr int kSeconds = 24;
-constexpr int kQuality = 36;
+constexpr int kQuality = 31;
 constexpr size_t kMostBytes = 5'000'000;
 
 Bitmap Shoot(Renderer& renderer, int ticks) {

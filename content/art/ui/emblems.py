@@ -18,7 +18,7 @@ _LETTERS = {
     "i": (78, [_SERIF + [(32, -18), (44, 0), (74, -26)]]),
     "l": (90, [[(62, -186), (92, -226), (76, -264), (42, -246), (29, -170), (27, -80), (29, -20), (52, 2), (104, -14),
                 (128, -54), (108, -76), (90, -58)]]),
-    "r": (108, [_SERIF + [(31, -24), (30, 2)], [(32, -58), (52, -102), (76, -122), (92, -112), (98, -98)]]),
+    "r": (115, [_SERIF + [(31, -24), (30, 2)], [(32, -58), (52, -102), (76, -122), (92, -112), (98, -98)]]),
 }  # fmt: skip
 
 
@@ -34,7 +34,7 @@ def _lettering(word, x, y, k):
 
 @picture((-420, -230, 420, 210), unit=1)
 def title(s):
-    d = _lettering("Sirrel", -322, 90, 1) + _lettering("The", -62, -104, 0.46) + star(-98, -70, 25, 4, 0.4)
+    d = _lettering("Sirrel", -330, 90, 1) + _lettering("The", -62, -104, 0.46) + star(-106, -70, 25, 4, 0.4)
     d += sliver(spline([(-230, 146), (-100, 128), (80, 142), (250, 130)]), 9) + tendril(170, 138, -0.05, 190, 6)
     shape = '<use href="#%s" stroke-linejoin="round"' % s.define("path", f'd="{d}"')
     s.add(f'{shape} y="8" stroke="{INK}" stroke-width="22" opacity="0.6"/>', blur=12)
@@ -81,3 +81,18 @@ def headphones(s):
             s.line(trace(arc(0, 0, 74, -0.55, 0.55)) + trace(arc(0, 0, 100, -0.55, 0.55)), SILVER, 5, 0.5)
     glow(s, 0, 50, 110, GOLD, 0.5, screen=False)
     gold_leaf(s, quaver(-14, 92, 1.35), -14, 116)
+
+
+@picture((-1300, -540, 1300, 540), unit=1, density=0.6, grain=1.5)
+def night(s):
+    """The backcloth of the logo and of the loading scene."""
+    s.fill(s.frame, s.down(-540, 540, "#0c0e34", "#161c58", "#22307c", "#1c2460"))
+    glow(s, 0, -80, 820, "#4f7cd0", 0.5)
+    for r in (250, 330, 430):
+        s.fill(disc(0, -90, r), SILVER, 0.035)
+    stars(s, 700, 260, "#dff6ff")
+    for y, stature, colour in ((430, 130, "#18205c"), (510, 190, "#0a0c2c")):
+        hills = ridge(s, y, 24, 320)
+        spots = (x for x in scatter(s.left, s.right, 46) if abs(x) > 560)
+        firs = "".join(conifer(x, height(hills, x) + 10, stature * rnd(0.6, 1) * abs(x) / 700) for x in spots)
+        s.sheet(below(hills, s.bottom) + firs, colour, "#34489c")

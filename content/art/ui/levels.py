@@ -29,3 +29,12 @@ def level_medal(s):
         s.line(disc(400, 230, 210), INK, 60, 0.6, blur=18)
     with s.group('transform="translate(400 230)"'):
         medal(s, 212)
+
+
+@canvas_picture(75)
+def level_lock(s):
+    """Lies under a medallion, and shows when that is dimmed."""
+    s.fill(disc(0, 0, 73), INK)
+    s.line([(-18, 0)] + arc(0, -16, 18, pi, tau) + [(18, 0)], WHITE, 9)
+    s.fill(poly(place(rounded(29, 22, 7), 0, 16)), WHITE)
+    s.fill(disc(0, 11, 6.5) + box(-3, 12, 6, 16), INK)

@@ -107,9 +107,9 @@ def curtain(s):
     gold_leaf(s, lathe(58, 646, [(2, 0), (2, 24), (9, 30), (9, 40), (5, 44), (14, 92)]), 640, 750)
 
 
-@picture((0, 0, 360, 90), unit=1, origin=(180, 0))
+@picture((0, 0, 360, 90), unit=1, origin=(180, 0), tile="x")
 def swag(s):
-    """One loop of the pelmet; a row of them hangs across the top of the stage."""
+    """The pelmet, which hangs in loops across the top of the stage."""
     for drop, colour in ((54, "#5c1658"), (38, "#421044"), (20, "#2a0a32")):
         s.sheet(below(sag(0, 10, 360, 10, drop), 0), colour, "#8c2478", edge=(0, 2))
     s.line(sag(0, 12, 360, 12, 55), GOLD_LO, 3)

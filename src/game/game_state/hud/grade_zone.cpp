@@ -23,18 +23,22 @@ Routine PostProcessingEffectChanger::_EndInstantTurnOn() {
 
 void PostProcessingEffectChanger::TriggerEntered(Collider& other) {
   if (!other.HasTag("PlayableCharacter")) return;
+  // A blend that is still under way would undo this one's work.
+  for (const auto& zone : FindComponents<PostProcessingEffectChanger>()) {
+    if (Changes(zone->ppOn)) zone->Tween().Stop(kBlend);
+  }
   if (turnOffEveryPP) return TurnEverythingOff();
   if (std::exchange(instantTurnOn, false)) return ChangePPOn(1);
-  Tween().Stop(kBlend);
   Tween().Value(ppOn->weight, 1, [this](float value) { ChangePPOn(value); },
                 {.seconds = changeTime, .ease = Ease::IN_OUT_QUAD, .name = kBlend});
 }
 
+bool PostProcessingEffectChanger::Changes(const Ref<ColorGrade>& volume) const {
+  return turnOffEveryPP ? std::ranges::count(allLevelVolumes, volume) > 0 : volume == ppOn || volume == ppOff;
+}
+
 void PostProcessingEffectChanger::TurnEverythingOff() {
-  for (const Ref<ColorGrade>& volume : allLevelVolumes) {
-    Tween(volume->object).Stop(kBlend);
-    volume->weight = 0;
-  }
+  for (const Ref<ColorGrade>& volume : allLevelVolumes) volume->weight = 0;
 }
 
 void PostProcessingEffectChanger::ChangePPOn(float value) {

@@ -24,6 +24,7 @@ class PostProcessingEffectChanger : public Behaviour {
  private:
   void Enabled() override;
   Routine _EndInstantTurnOn();
+  bool Changes(const Ref<ColorGrade>& volume) const;
   void TurnEverythingOff();
   void ChangePPOn(float value);
 

@@ -1,0 +1,248 @@
+#include "engine/audio/sound.h"
+#include "engine/audio/sound_source.h"
+#include "engine/film/film_image.h"
+#include "engine/film/film_player.h"
+#include "engine/runtime/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/characters/input/input_system.h"
+#include "game/game_state/checkpoint_system.h"
+#include "game/game_state/game_progress.h"
+#include "game/game_state/menus/level_selection.h"
+#include "game/game_state/menus/pause_menu.h"
+#include "game/game_state/player_data_object.h"
+#include "game/game_state/scene_flow/loader.h"
+#include "game/story/cutscene.h"
+#include "game/story/opening_video/video_streamer.h"
+#include "support/fingers.h"
+#include "support/scene_test.h"
+
+namespace sirrel {
+namespace {
+
+using Progress = Data_GameProgress;
+
+constexpr int kOpening = 0;
+constexpr int kMenu = 1;
+constexpr int kLoading = 2;
+constexpr Vec2 kAnywhere{700, 500};
+
+constexpr int IndexOfLevel(int level) { return level + 2; }
+
+/// The real opening, menu and loading scene, leading to levels that hold nothing but the kit.
+class WayIn : public SceneTest {
+ protected:
+  static void Launch(int scene) {
+    Relaunch();
+    const Node bareLevel = Node::Parse(R"(
+- use: kit/systems
+- use: hud/controls
+- use: hud/hud
+- {name: Camera, tag: MainCamera, Camera: {}}
+- use: kit/keepers
+)",
+                                       "bare level");
+    for (int level = 1; level <= Progress::kLevelCount; ++level) Scenes::Define(IndexOfLevel(level), bareLevel);
+    OpenScene(scene);
+    Ticks(1);
+  }
+
+  /// The next scene to open, other than the loading scene; -1 if none does.
+  int Arrival() {
+    int arrival = -1;
+    Listener watcher;
+    watcher.Subscribe(Scenes::Opened,
+                      [&] { arrival = Scenes::ActiveIndex() == kLoading ? -1 : Scenes::ActiveIndex(); });
+    return PassUntil([&] { return arrival >= 0; }) ? arrival : -1;
+  }
+
+  static void Press(std::string_view name) { Tap(Named(name)); }
+  static float Alpha(std::string_view name) { return The<Tintable>(name)->Tint().a; }
+  static bool FilmIsOver() { return Alpha("TapToPlay") == 1; }
+
+  static void TapThroughToFilm() {
+    Tap(kAnywhere);
+    Tap(kAnywhere);
+    Pass(2);
+  }
+};
+
+TEST_F(WayIn, TheFirstRunCannotSkipTheFilmAndGoesStraightIntoTheForest) {
+  Launch(kOpening);
+  Tap(kAnywhere);
+  Pass(0.5f);
+  EXPECT_EQ(Alpha("Logo"), 0);
+  EXPECT_EQ(Alpha("Headphones"), 1);
+
+  Pass(6);
+  EXPECT_EQ(The<FilmImage>()->color.a, 1);
+  Press("Skip");
+  Pass(20);
+  EXPECT_EQ(Alpha("Skip"), 0);
+  EXPECT_TRUE(The<SoundSource>("Film")->IsPlaying());
+  EXPECT_FALSE(Progress::GetWatchedCinematic());
+
+  ASSERT_TRUE(PassUntil(FilmIsOver));
+  EXPECT_TRUE(Progress::GetWatchedCinematic());
+  Tap(kAnywhere);
+  Tap(kAnywhere);  // By now it is no longer the first time, which must not turn the player aside to the menu.
+  EXPECT_EQ(Arrival(), IndexOfLevel(1));
+}
+
+TEST_F(WayIn, AReturningPlayerSkipsTheFilmToTheMenuOrToTheLevelLeftOpen) {
+  Progress::SetWatchedCinematic();
+  Progress::SetFirstTimeCinematic();
+  PlayerDataObject::UpdateLoadingLevelIndex(IndexOfLevel(4));
+  ASSERT_TRUE(PlayerDataObject::UpdateAndSave());
+
+  for (const int expected : {kMenu, IndexOfLevel(4)}) {
+    Launch(kOpening);
+    TapThroughToFilm();
+    EXPECT_EQ(Alpha("Skip"), 1);
+    Press("Skip");
+    EXPECT_FALSE(The<SoundSource>("Film")->IsPlaying());
+    Pass(2.2f);
+    EXPECT_TRUE(FilmIsOver());
+    EXPECT_EQ(Alpha("Skip"), 0);
+    EXPECT_EQ(Alpha("Loader"), 0);
+    EXPECT_EQ(The<FilmPlayer>()->PlaybackPosition(), The<FilmPlayer>()->Length());
+    Tap(kAnywhere);
+    EXPECT_EQ(Arrival(), expected);
+    Progress::Set_Gameplay_LevelSessionActive();
+  }
+}
+
+TEST_F(WayIn, AFilmThatCannotBePreparedCountsAsPlayedAfterFiveSeconds) {
+  Progress::SetWatchedCinematic();
+  Launch(kOpening);
+  The<Video_Streamer>()->videoClip = "lost";
+  TapThroughToFilm();
+  Pass(3);
+  EXPECT_EQ(Alpha("TapToPlay"), 0);
+  ASSERT_TRUE(PassUntil(FilmIsOver, 1.5f));
+  Press("Skip");  // It is both a skip and the tap that goes on; the skip's fade must not swallow the change.
+  EXPECT_EQ(Arrival(), IndexOfLevel(1));
+}
+
+TEST_F(WayIn, TheMenuOffersWhatIsUnlocked) {
+  Progress::SetLevelUnlocked(2);
+  Progress::SetLevelUnlocked(3);
+  Progress::SetStardustNumber(7, "Scene_Level2");
+  Progress::Set_Gameplay_LevelSessionActive();
+  Launch(kMenu);
+  EXPECT_FALSE(Progress::Gameplay_LevelSessionActive());
+  EXPECT_TRUE(Named("Caverns")->IsActive());
+  EXPECT_NE(The<Text>("Level3")->color, kWhite);
+  EXPECT_EQ(Named("Level4")->Child(0)->Get<Image>()->color.a, 0.5f);
+
+  Press("Level2");
+  Press("Level4");
+  EXPECT_TRUE(Named("Treetops")->IsActive());
+  EXPECT_FALSE(Named("Caverns")->IsActive());
+  EXPECT_EQ(The<Text>("Level3")->color, kWhite);
+  EXPECT_EQ(The<Text>("StardustCount")->text, "7/17");
+}
+
+TEST_F(WayIn, FiveTouchesOpenTheTempleWhichStartsWithBothGifts) {
+  Launch(kMenu);
+  for (int touch = 0; touch < 5; ++touch) Press("Level6");
+  EXPECT_TRUE(Progress::GetIsLevelUnlocked(5));
+  EXPECT_EQ(*LevelDescriptionController::selectedLevel, 1);
+
+  Press("Level6");
+  Press("Play");
+  EXPECT_EQ(Arrival(), IndexOfLevel(6));
+  EXPECT_TRUE(Progress::TaminoShieldEnabled() && Progress::PapagenoDraggableEnabled());
+  EXPECT_EQ(PlayerDataObject::playerData->StartingPosition(), (Vec3{-13.3f, -10.65266f, 0}));
+}
+
+TEST_F(WayIn, PlayStartsALevelAfreshButKeepsItsStardust) {
+  Progress::Level1_SetWatchedIntro();
+  Progress::SetStardustNumber(4, "Scene_Level1");
+  ASSERT_TRUE(CheckpointSystem::AddObjectToList({9, 9, 0}));
+  ASSERT_TRUE(PlayerDataObject::UpdateAndSave(1, 0, 0, {9, 9, 0}));
+  Launch(kMenu);
+  Press("Play");
+  Press("Play");
+
+  ASSERT_TRUE(PassUntil([] { return Scenes::ActiveIndex() == kLoading; }));
+  EXPECT_NE(The<Text>("Tip")->text, "");
+  EXPECT_TRUE(The<SoundSource>("Music")->IsPlaying());
+  EXPECT_EQ(Arrival(), IndexOfLevel(1));
+  EXPECT_FALSE(Progress::Level1_WatchedIntro());
+  EXPECT_TRUE(CheckpointSystem::activatedCheckpoints->empty());
+  EXPECT_EQ(*PlayerDataObject::playerData, PlayerData{});
+  EXPECT_EQ(Progress::GetStardustNumber("Scene_Level1"), 4);
+}
+
+TEST_F(WayIn, ThePauseMenuHoldsTheGameAndOffersTheControls) {
+  Launch(IndexOfLevel(1));
+  Press("PauseButton");
+  EXPECT_TRUE(Time::Scale() == 0 && Sound::IsPaused());
+
+  Press("UseButtons");
+  EXPECT_EQ(InputSystem::GetControlType(), InputSystem::InputControlTypes::BUTTONS);
+  EXPECT_TRUE(Named("ButtonsMark")->IsActive() && !Named("SwipesMark")->IsActive());
+  PressFinger(ScreenPointOf(Named("Help")));
+  EXPECT_TRUE(Named("ControlsHelp")->IsActive());
+  LiftFinger();
+  EXPECT_FALSE(Named("ControlsHelp")->IsActive());
+
+  Press("Menu");
+  TapKey(KeyboardKey::ESCAPE);
+  Press("PauseButton");
+  Press("Resume");  // The question is not asked again, so this is within reach.
+  EXPECT_TRUE(Time::Scale() == 1 && !Sound::IsPaused());
+
+  Cutscene::OnCutsceneStarted();
+  Press("PauseButton");
+  EXPECT_FALSE(Button_Pause::paused);
+}
+
+TEST_F(WayIn, RestartAndLeavingEndThePauseWhateverIsPressedDuringTheFade) {
+  Launch(IndexOfLevel(2));
+  Press("PauseButton");
+  Press("Restart");
+  Press("PauseButton");
+  Press("Menu");
+  Press("Leave");
+  EXPECT_EQ(Arrival(), IndexOfLevel(2));
+  EXPECT_TRUE(Time::Scale() == 1 && !Sound::IsPaused());
+
+  Press("PauseButton");
+  Press("Menu");
+  Press("Stay");
+  EXPECT_TRUE(Button_Pause::paused && !Named("AreYouSure")->IsActive());
+  Press("Menu");
+  Press("Leave");
+  EXPECT_EQ(Arrival(), kMenu);
+  EXPECT_TRUE(Time::Scale() == 1 && !Sound::IsPaused() && !Button_Pause::paused);
+}
+
+TEST_F(WayIn, AMenuButtonOutsideThePauseMenuAndAClosingTapAskNoQuestion) {
+  for (const std::string way :
+       {"{use: hud/wide_button, at: [700, 500], Button: {clicked: OnTouched}, Button_MainMenu: {}}",
+        "{use: hud/tap_to_menu, active: true}"}) {
+    Play("[{use: hud/loader}, {name: AllElements, Canvas: {}, children: [" + way + "]}]");
+    Tap(kAnywhere);
+    EXPECT_EQ(Arrival(), kMenu) << way;
+    Relaunch();
+  }
+}
+
+TEST_F(WayIn, ASceneCountsAsLoadedEvenIfACutsceneTakesOverItsFade) {
+  Launch(IndexOfLevel(1));
+  int loaded = 0;
+  Count(Loader::LoadedScene, loaded);
+  Loader::GoToBlack();
+  Pass(1.4f);
+  EXPECT_EQ(loaded, 0);
+  Pass(0.2f);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(Alpha("Loader"), 1);
+}
+
+}  // namespace
+
+}  // namespace sirrel

@@ -32,7 +32,7 @@ def _lettering(word, x, y, k):
     return d
 
 
-@picture((-420, -230, 420, 210), unit=1)
+@picture((-460, -260, 460, 240), unit=1)
 def title(s):
     d = _lettering("Sirrel", -330, 90, 1) + _lettering("The", -62, -104, 0.46) + star(-106, -70, 25, 4, 0.4)
     d += sliver(spline([(-230, 146), (-100, 128), (80, 142), (250, 130)]), 9) + tendril(170, 138, -0.05, 190, 6)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/sound_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_state/game_progress.h"
@@ -32,6 +33,8 @@ void Button_SelectLevel::Enabled() {
 }
 
 void Button_SelectLevel::OnTouched() {
+  const Ref<SoundSource> aSource = Get<SoundSource>();
+  aSource->PlayOnce(unlocked ? aSource->clip : lockedSound);
   if (unlocked) SelectedLevelChanged.Raise(level);
   if (level == kLastLevel && ++touchIndexDebug == kTouchesThatUnlockAll) UnlockEveryLevel();
 }

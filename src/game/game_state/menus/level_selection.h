@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/sound_clip.h"
 #include "engine/scene/behaviour.h"
 #include "game/characters/input/touchable.h"
 
@@ -11,6 +12,9 @@ namespace sirrel {
 /// the picture that is dimmed while that is locked.
 class Button_SelectLevel : public Behaviour, public ITouchable {
  public:
+  /// Heard in place of its sound source's own clip.
+  SoundClip lockedSound;
+  SETTINGS(lockedSound)
   OPERATIONS(OnTouched)
 
   static inline Event<int> SelectedLevelChanged;

@@ -1,0 +1,28 @@
+# Runs of the play-tester on the real content.
+
+# The bot must finish with all the stardust and need at least 100 seconds of play for it.
+function(add_playthrough subject stardust)
+  foreach(way IN ITEMS "swipes;watch" "buttons;skip")
+    list(GET way 0 scheme)
+    list(GET way 1 cutscenes)
+    set(name Playthrough.${subject}.${scheme})
+    add_test(NAME ${name} COMMAND sirrel-playtest play ${subject} --scheme ${scheme} --cutscenes ${cutscenes})
+    set_tests_properties(${name} PROPERTIES
+      PASS_REGULAR_EXPRESSION "\"ok\":true.*\"stardust\":${stardust},\"play_seconds\":[0-9][0-9][0-9]"
+      FAIL_REGULAR_EXPRESSION "Sanitizer|runtime error")
+  endforeach()
+endfunction()
+
+add_test(NAME Monkey.Playground COMMAND sirrel-playtest monkey 9 --seconds 120)
+
+# The forest: add_playthrough(1 15)
+
+# The treetops: add_playthrough(2 17)
+
+# The caverns: add_playthrough(3 18)
+
+# The palace: add_playthrough(4 12)
+
+# The desert: add_playthrough(5 18)
+
+# The temple: add_playthrough(6 20)

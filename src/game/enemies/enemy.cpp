@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/physics/physics.h"
 #include "game/characters/camera/camera_earthquake.h"
+#include "game/characters/pickups/stardust.h"
 #include "game/characters/playable_character.h"
 #include "game/enemies/stun_marker.h"
 #include "game/game_state/hud/stains.h"
@@ -91,7 +92,12 @@ void Enemy::Splash() {
   Camera_Earthquake::InitiateEarthquake(Vec3{0.1f}, 0.1f);
 }
 
-void Enemy::DropStardust() { stardustObject.Spawn({.at = Position()}); }
+void Enemy::DropStardust() {const auto prepare = [this](Object& copy) {
+    const Ref<Collectable_Stardust> stardust = copy.Get<Collectable_Stardust>();
+    stardust->player = playerTransform;
+    stardust->stardustID = stardustID;
+  };
+  stardustObject.Spawn({.at = Position(), .prepare = prepare})->SetActive(true); }
 
 void Enemy::Vanish() {
   object->Destroy();

@@ -1,0 +1,74 @@
+#include "game/enemies/bat/bat.h"
+
+#include "enemy_test.h"
+#include "engine/graphics/camera.h"
+#include "game/enemies/boss/boss_fight.h"
+
+namespace sirrel {
+namespace {
+
+using BatTest = EnemyTest;
+
+size_t Bats() { return FindComponents<Enemy_StingyBat>().size(); }
+
+TEST_F(BatTest, ItForgetsACharacterAboveItInsteadOfStinging) {
+  Enter("ladies", kMeadow);
+  Put({0, 6});
+  const Ref<Enemy> bat = Place("bat", {5, 5})->Get<Enemy>();
+  int forgot = 0;
+  Count(bat->EnemyForgotPlayer, forgot);
+  EXPECT_FALSE(PassUntil([] { return static_cast<bool>(FindTagged("Projectile")); }, 4));
+  EXPECT_EQ(forgot, 1);
+}
+
+TEST_F(BatTest, ATouchHurtsAtOnceAndNotAgainOnceItIsOver) {
+  Enter("ladies", kMeadow);
+  const Ref<Object> bat = Place("boss_bat", {9, 2});
+  for (const float x : {1.3f, 9.0f, 1.3f, 9.0f}) {
+    bat->SetPosition(Hero()->Position() + Vec3{x, 0, 0});
+    Ticks(5);
+    EXPECT_EQ(HitsTaken(), 1);
+  }
+  Pass(3);
+  EXPECT_EQ(HitsTaken(), 1);
+}
+
+TEST_F(BatTest, TheLadiesFlyThroughAHoveringBat) {
+  Enter("ladies", kMeadow + "- {use: enemies/bat, at: [4, 2], with: {notice: 0.1}}\n");
+  Steer(1, 0, 1.5f);
+  EXPECT_GT(Soles().x, 6);
+  EXPECT_EQ(HitsTaken(), 0);
+}
+
+TEST_F(BatTest, AStreamCrossesTheScreenThroughRockAndDriesUpOutsideItsZone) {
+  Enter("ladies", kMeadow + Block("-8, 5", "3, 30") + "- {use: enemies/bat_stream, at: [14, 5]}\n");
+  UI_HealthBar::invincible = true;
+  EXPECT_EQ(Bats(), 0u);
+  Put({5, 3});
+  Pass(2);
+  EXPECT_EQ(Bats(), 3u);
+  Put({0, 3});
+  Pass(1);
+  EXPECT_EQ(Bats(), 3u);
+  EXPECT_TRUE(PassUntil([] { return Bats() == 0; }, 12));
+}
+
+TEST_F(BatTest, AnArenaSendsBatsAlongItsPathsOnlyDuringTheFight) {
+  std::string arena = "- BossFight_BatSpawner: {bossBat: enemies/boss_bat}\n";
+  for (const char number : std::string("12345")) {
+    arena += std::string("- TweenPath: {pathName: bossBatPath") + number + ", points: [[-5, 8], [5, 9], [20, 8]]}\n";
+  }
+  Enter("ladies", kMeadow + arena);
+  BossFight_Level2_Behavior::BossFightStarted.Raise();
+  Pass(6.2f);
+  const size_t sent = Bats();
+  EXPECT_GE(sent, 2u);
+  BossFight_Level2_Behavior::BossFightEnded.Raise();
+  Pass(7);
+  EXPECT_EQ(Bats(), sent);
+  EXPECT_TRUE(PassUntil([] { return Bats() == 0; }, 8.1f));
+}
+
+}  // namespace
+
+}  // namespace sirrel

@@ -1,0 +1,71 @@
+#include "game/enemies/blob/blob.h"
+
+#include "enemy_test.h"
+#include "game/world/hazards/constant_force.h"
+
+namespace sirrel {
+namespace {
+
+using BlobTest = EnemyTest;
+
+TEST_F(BlobTest, ItDiesBeforeItReachesSomeoneWhoStandsAndShoots) {
+  for (const std::string character : {"tamino", "papageno"}) {
+    Relaunch();
+    Enter(character, kMeadow);
+    EXPECT_TRUE(ShootDown(Place("blob", {7, 1}))) << character;
+    EXPECT_EQ(HitsTaken(), 0) << character;
+  }
+}
+
+TEST_F(BlobTest, ItBitesOncePerWindUpAndMissesSomeoneWhoHasLeft) {
+  Enter("tamino", kMeadow);
+  const Ref<Object> blob = Place("blob", {5, 1});
+  ASSERT_TRUE(PassUntil([] { return HitsTaken() == 1; }));
+  Pass(0.45f);
+  // Out of the jaws and in again, during the next wind-up.
+  for (const float x : {-3.0f, 0.0f}) {
+    Put({x, 1.45f});
+    Ticks(2);
+  }
+  Pass(0.65f);
+  EXPECT_EQ(HitsTaken(), 2);
+  Pass(0.25f);
+  Steer(-1, 0, 1);
+  EXPECT_EQ(HitsTaken(), 2);
+}
+
+TEST_F(BlobTest, ItChasesOverSlopesAndSeams) {
+  Enter("tamino", Ground("[-40, 0], [2, 0], [6, 3], [7, 3], [7, -5]") + Block("10, 2.5", "6, 1"));
+  const Ref<Enemy> blob = Place("blob", {9, 3.85f})->Get<Enemy>();
+  blob->NoticePlayer(Hero()->object);
+  EXPECT_TRUE(PassUntil([] { return HitsTaken() == 1; }, 6));
+}
+
+TEST_F(BlobTest, NeitherAChaseNorAShoveTakesItOffItsLedge) {
+  Enter("tamino", kMeadow + Block("7, 3", "5, 1"));
+  const Ref<Enemy> blob = Place("blob", {7, 4.4f})->Get<Enemy>();
+  for (int second = 0; second < 20; ++second) {
+    if (second == 10) blob->object->Add<WorldObject_AddConstantForce>()->force = {-10, 0};
+    blob->NoticePlayer(Hero()->object);
+    Pass(1);
+    ASSERT_GT(blob->Position().y, 4) << "after " << second << " s";
+  }
+}
+
+TEST_F(BlobTest, AnArenaBlobRoamsBetweenItsMarkersAndDropsNothing) {
+  Enter("papageno", kMeadow + R"(
+- {name: Left, at: [14, 0]}
+- {name: Right, at: [17, 0]}
+- {use: enemies/arena_blob, at: [12, 1], Enemy_SharptheethBlob: {minPos: Left, maxPos: Right, stardustID: 2}}
+)");
+  Pass(5);
+  const Ref<Enemy> blob = The<Enemy>();
+  EXPECT_NEAR(blob->Position().x, 15.5f, 1.6f);
+  blob->TakeDamage(3);
+  EXPECT_TRUE(PassUntil([&] { return !blob; }, 1));
+  EXPECT_FALSE(The<Collectable_Stardust>());
+}
+
+}  // namespace
+
+}  // namespace sirrel

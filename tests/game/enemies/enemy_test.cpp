@@ -1,0 +1,112 @@
+#include "enemy_test.h"
+
+#include "game/enemies/death_burst.h"
+#include "game/enemies/hearts.h"
+
+namespace sirrel {
+namespace {
+
+TEST_F(EnemyTest, EachKindFallsToArrowsAndLeavesItsStardustWithinReach) {
+  for (const std::string kind : {"blob", "spitter", "spider", "bat"}) {
+    SCOPED_TRACE(kind);
+    Relaunch();
+    Enter("tamino", kMeadow + "- {name: " + kind + ", use: enemies/" + kind + ", at: [20, 2.6], with: {stardust: 7}}\n");
+    UI_HealthBar::invincible = true;
+    Put({13, 1.45f});
+    ASSERT_TRUE(ShootDown(Named(kind)));
+    const Ref<Collectable_Stardust> drop = The<Collectable_Stardust>();
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->stardustID, 7);
+    Pass(2);
+    EXPECT_FALSE(The<Enemy_DeathExplosion>());
+    hands.Steer(1);
+    EXPECT_TRUE(PassUntil([&] {
+      if (std::abs(drop->Position().x - Hero()->Position().x) < 1) hands.Jump();
+      return drop->IsTaken();
+    }));
+  }
+}
+
+TEST_F(EnemyTest, AHitFlashesAndDimsAHeartAndOnlyTheFatalOneKills) {
+  Enter("tamino", kMeadow);
+  const Ref<Enemy> blob = Place("blob", {11, 1})->Get<Enemy>();
+  std::string heard;
+  ear.Subscribe(blob->DamageTaken, [&] { heard += "hit "; });
+  ear.Subscribe(blob->EnemyDied, [&] { heard += "died "; });
+  const Ref<Object> hearts = The<Enemy_Health>()->object;
+
+  blob->TakeDamage(1);
+  EXPECT_EQ(blob->spriteAnimation->shader, Shader::FLAT);
+  EXPECT_EQ(hearts->Child(2)->Get<Sprite>()->color.a, 0.3f);
+  EXPECT_EQ(hearts->Child(1)->Get<Sprite>()->color.a, 1);
+  Pass(0.15f);
+  EXPECT_EQ(blob->spriteAnimation->shader, Shader::NORMAL);
+
+  blob->TakeDamage(2);
+  blob->TakeDamage(1);
+  EXPECT_EQ(heard, "hit died hit ");
+  EXPECT_TRUE(PassUntil([&] { return !blob; }, 1));
+  EXPECT_FALSE(The<Collectable_Stardust>()) << "it was given no id";
+}
+
+TEST_F(EnemyTest, TheCharacterIsForgottenFiveSecondsAfterLastLeaving) {
+  Enter("tamino", kMeadow);
+  UI_HealthBar::invincible = true;
+  const Ref<Enemy> spider = Place("spider", {8, 5})->Get<Enemy>();
+  for (const float x : {0.0f, -4.0f, 0.0f, -4.0f}) {
+    Put({x, 1.45f});
+    Pass(4);
+    EXPECT_TRUE(spider->HasNoticedPlayer());
+  }
+  Pass(1.1f);
+  EXPECT_FALSE(spider->HasNoticedPlayer());
+}
+
+TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
+  const std::pair<std::string, Vec2> cases[] = {
+      {"blob", {1.4f, 0.85f}}, {"spitter", {5, 1.15f}}, {"spider", {3, 4}}, {"bat", {3, 4}}};
+  for (const auto& [kind, at] : cases) {
+    for (const bool kill : {false, true}) {
+      SCOPED_TRACE(kind + (kill ? " killed" : " stunned"));
+      Relaunch();
+      Enter("tamino", kMeadow);
+      const Ref<Enemy> enemy = Place(kind, at)->Get<Enemy>();
+      Pass(0.3f);
+      kill ? enemy->TakeDamage(enemy->health) : enemy->BecomeStunned();
+      ASSERT_TRUE(PassUntil([&] { return !enemy || (!kill && !enemy->stunned); }));
+      Pass(1.5f);
+      EXPECT_EQ(HitsTaken(), 0);
+      EXPECT_FALSE(FindTagged("Projectile"));
+    }
+  }
+}
+
+TEST_F(EnemyTest, AFarCreatureStandsStillUntilTheCameraComes) {
+  Enter("tamino", kMeadow + "- {use: enemies/blob, at: [34, 0.85]}\n");
+  const Ref<Object> blob = Named("Blob");
+  Pass(8);
+  EXPECT_NEAR(blob->Position().x, 34, 0.01f);
+  Put({20, 1.45f});
+  EXPECT_TRUE(PassUntil([&] { return std::abs(blob->Position().x - 34) > 0.5f; }));
+}
+
+TEST_F(EnemyTest, ABarricadeBlocksTheWayUntilItIsShot) {
+  Enter("tamino", kMeadow + "- {use: enemies/barricade, at: [5, 1.7]}\n");
+  Steer(1, 0, 1.5f);
+  EXPECT_LT(Soles().x, 4.5f);
+  ASSERT_TRUE(ShootDown(Named("Barricade"), 0.5f));
+  Steer(1, 0, 1);
+  EXPECT_GT(Soles().x, 7);
+}
+
+TEST_F(EnemyTest, ATrainingTargetCanBeBeatenAgainAndAgain) {
+  Enter("papageno", kMeadow + "- {use: enemies/training_target, at: [6, 1.7]}\n");
+  int deaths = 0;
+  Count(The<Enemy>()->EnemyDied, deaths);
+  EXPECT_FALSE(ShootDown(Named("TrainingTarget"), 12));
+  EXPECT_GE(deaths, 2);
+}
+
+}  // namespace
+
+}  // namespace sirrel

@@ -1,0 +1,128 @@
+#include "enemy_test.h"
+#include "engine/graphics/camera.h"
+#include "game/enemies/projectiles/hostile_projectile.h"
+#include "game/enemies/turret.h"
+#include "game/story/cutscene.h"
+#include "game/story/dialog/dialog_presentation.h"
+
+namespace sirrel {
+namespace {
+
+using ShooterTest = EnemyTest;
+
+const std::pair<std::string, Vec2> kShooters[] = {
+    {"spitter", {7, 1.15f}}, {"spider", {6, 5}}, {"bat", {6, 5}}, {"turret", {7, 5}}, {"fixed_turret", {8, 0}}};
+
+bool ShotIsUnderWay() {
+  const Ref<Object> shot = FindTagged("Projectile");
+  return shot && Length(shot->Get<Body>()->velocity) > 0;
+}
+
+TEST_F(ShooterTest, AShotCostsSomeoneWhoStandsStillOneUnitAndIsClearedAway) {
+  for (const auto& [kind, at] : kShooters) {
+    SCOPED_TRACE(kind);
+    Relaunch();
+    Enter("tamino", kMeadow);
+    const Ref<Object> shooter = Place(kind, at);
+    ASSERT_TRUE(PassUntil(ShotIsUnderWay, 2));
+    shooter->Destroy();
+    Pass(6);
+    EXPECT_EQ(HitsTaken(), 1);
+    for (const char* litter : {"Impact", "RockPiece"}) EXPECT_FALSE(Named(litter));
+    EXPECT_FALSE(FindTagged("Projectile"));
+  }
+}
+
+TEST_F(ShooterTest, EveryShotCanBeDodgedAfterItHasLeft) {
+  for (const auto& [kind, at] : kShooters) {
+    SCOPED_TRACE(kind);
+    Relaunch();
+    Enter("tamino", kMeadow);
+    Place(kind, at);
+    ASSERT_TRUE(PassUntil(ShotIsUnderWay, 2));
+    Pass(0.35f);
+    kind == "fixed_turret" ? hands.Duck(true) : hands.Steer(-1);
+    Pass(2);
+    EXPECT_EQ(HitsTaken(), 0);
+  }
+}
+
+TEST_F(ShooterTest, NothingIsShotFromOffScreen) {
+  for (const auto& [kind, at] : kShooters) {
+    SCOPED_TRACE(kind);
+    Relaunch();
+    Enter("tamino", kMeadow);
+    Camera::Main()->size = 2.5f;
+    Place(kind, at);
+    EXPECT_FALSE(PassUntil(ShotIsUnderWay, 4));
+    Camera::Main()->size = 7;
+    EXPECT_TRUE(PassUntil(ShotIsUnderWay, 2));
+  }
+}
+
+TEST_F(ShooterTest, CreaturesHoldTheirFireThroughCutscenesAndDialogs) {
+  for (auto* flag : {&Cutscene::cutsceneActive, &Dialog_Presentation::dialogActive}) {
+    Relaunch();
+    Enter("tamino", kMeadow);
+    *flag = true;
+    Place("spitter", {7, 1.15f});
+    EXPECT_FALSE(PassUntil(ShotIsUnderWay, 6));
+    *flag = false;
+    EXPECT_TRUE(PassUntil(ShotIsUnderWay, 1));
+  }
+}
+
+TEST_F(ShooterTest, ATurretKeepsItsBeatUntilTheCharacterLeaves) {
+  Enter("tamino", kMeadow);
+  const Ref<Object> turret = Place("fixed_turret", {-6, 4});
+  turret->SetAngles({0, 180, 0});
+  The<Fireball_Shooter>()->delay = 2;
+  ASSERT_TRUE(PassUntil(ShotIsUnderWay, 0.2f));
+  EXPECT_NEAR(The<Projectile_Enemy>()->movementVector.x, 5.5f, 0.01f);
+  The<Projectile_Enemy>()->DestroyMe();
+  const double first = Time::Now();
+  Ticks(1);
+  ASSERT_TRUE(PassUntil(ShotIsUnderWay));
+  EXPECT_NEAR(Time::Now() - first, 2.4, 0.02);
+  The<Projectile_Enemy>()->DestroyMe();
+  Put({-11, 1.45f});
+  Ticks(1);
+  EXPECT_FALSE(PassUntil(ShotIsUnderWay, 5));
+  EXPECT_EQ(The<Fireball_Shooter>()->object->LocalScale(), Vec3{1});
+}
+
+TEST_F(ShooterTest, WhatStopsAShotDependsOnItsName) {
+  struct Case {
+    std::string shot;
+    std::string obstacle;
+    bool passes;
+  };
+  const Case cases[] = {{"Fireball", "name: Wall, layer: Walkable", false},
+                        {"Fireball", "name: OneWay, layer: Walkable", true},
+                        {"Fireball", "name: FireShooter, layer: Walkable", true},
+                        {"Fireball", "tag: ProjectileDestroyer", true},
+                        {"Dart", "name: OneWay, layer: Walkable", true},
+                        {"Dart", "name: FireShooter, layer: Walkable", false},
+                        {"Dart", "tag: ProjectileDestroyer", false}};
+  for (const Case& each : cases) {
+    Play("- {use: enemies/fireball, name: " + each.shot + "}\n- {at: [3, 0], BoxCollider: {}, " + each.obstacle + "}");
+    The<Projectile_Enemy>()->Fire({1, 0});
+    Pass(1.2f);
+    EXPECT_EQ(static_cast<bool>(The<Projectile_Enemy>()), each.passes) << each.shot << " at " << each.obstacle;
+  }
+}
+
+TEST_F(ShooterTest, ABeamKillsEvenTheInvincible) {
+  Enter("tamino", kMeadow + R"(
+- at: [5, 1.5]
+  Particles: {autoplay: false, rate: 30, pictures: fx/flame, direction: 180, spread: 0, speed: 10, colliding: true}
+  FireBeam_Collision: {}
+)");
+  UI_HealthBar::invincible = true;
+  The<FireBeam_Collision>()->Get<Particles>()->Play();
+  EXPECT_TRUE(PassUntil([] { return Hero()->HasDied(); }, 1));
+}
+
+}  // namespace
+
+}  // namespace sirrel

@@ -19,7 +19,7 @@ TEST_F(BlobTest, ItDiesBeforeItReachesSomeoneWhoStandsAndShoots) {
 
 TEST_F(BlobTest, ItBitesOncePerWindUpAndMissesSomeoneWhoHasLeft) {
   Enter("tamino", kMeadow);
-  const Ref<Object> blob = Place("blob", {5, 1});
+  Place("blob", {5, 1});
   ASSERT_TRUE(PassUntil([] { return HitsTaken() == 1; }));
   Pass(0.45f);
   // Out of the jaws and in again, during the next wind-up.

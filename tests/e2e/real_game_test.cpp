@@ -18,6 +18,26 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
+constexpr Vec2 kAnywhere{400, 600};
+
+/// A button, known by its place and its look.
+struct Landmark {
+  Vec2 point;
+  Bitmap picture;
+
+  bool ShowsIn(const Bitmap& seen) const {
+    constexpr int kReach = 10, kSide = 2 * kReach + 1, kTolerance = 12;
+    const Vec2 centre = Desktop::ToPixels(point);
+    int difference = 0;
+    for (int i = 0; i < kSide * kSide; ++i) {
+      const int x = static_cast<int>(centre.x) - kReach + i % kSide, y = static_cast<int>(centre.y) - kReach + i / kSide;
+      const Pixel a = picture.At(x, y), b = seen.At(x, y);
+      difference += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    return difference < kTolerance * kSide * kSide;
+  }
+};
+
 /// The middle of all that is not black, in pixels from the upper left; nothing on a black screen.
 std::optional<Vec2> BrightSpot(const Bitmap& picture) {
   Vec2 sum;
@@ -55,7 +75,59 @@ class RealGameTest : public SceneTest {
     std::ofstream(DataPath("content/scenes/opening.yaml")) << yaml;
     return CopyExecutable();
   }
+
+  /// The object of that name in this process's scene, once it has settled.
+  static Landmark Learn(std::string_view name) {
+    Pass(3);
+    const auto context = OffscreenContext::Create();
+    if (!context) throw Fault("there is no OpenGL here");
+    return {ScreenPointOf(FindObject(name)), Renderer().Capture(Desktop::kWidth, Desktop::kHeight)};
+  }
+
+  /// Clicks `from`, or past whatever hides it, until `to` shows. Each click gets time to act: some buttons toggle.
+  static bool Go(Desktop& desktop, const Landmark& from, const Landmark& to) {
+    return desktop.Await([&] {
+      desktop.Click(from.ShowsIn(desktop.Picture()) ? from.point : kAnywhere);
+      return desktop.Await([&] { return to.ShowsIn(desktop.Picture()); }, 5);
+    });
+  }
+
+  static bool ClickUntil(Desktop& desktop, const Landmark& landmark) {
+    return desktop.Await([&] {
+      desktop.Click(kAnywhere);
+      return landmark.ShowsIn(desktop.Picture());
+    });
+  }
 };
+
+TEST_F(RealGameTest, TheMouseLeadsThroughTheFilmIntoTheForestToTheMenuAndBack) {
+  Play("[use: hud/controls, use: hud/hud]");
+  const Landmark pause = Learn("PauseButton");
+  Tap(pause.point);
+  const Landmark menu = Learn("Menu");
+  Tap(menu.point);
+  const Landmark leave = Learn("Leave");
+  Relaunch();
+  OpenScene(1);
+  const Landmark play = Learn("Play");
+
+  Desktop desktop(Executable(), Folder());
+  ASSERT_TRUE(ClickUntil(desktop, pause)) << desktop.Game().Output();
+  ASSERT_TRUE(Go(desktop, pause, menu));
+  ASSERT_TRUE(Go(desktop, menu, leave));
+  ASSERT_TRUE(Go(desktop, leave, play));
+  ASSERT_TRUE(desktop.Await([&] {
+    desktop.Click(play.point);
+    return !play.ShowsIn(desktop.Picture());
+  }));
+  ASSERT_TRUE(ClickUntil(desktop, pause));
+
+  desktop.Game().Terminate();
+  EXPECT_EQ(desktop.Game().ExitStatus(), 0);
+  EXPECT_THAT(desktop.Game().Output(), testing::Not(HasSubstr("error: ")));
+  EXPECT_THAT(desktop.DataFile("preferences.json"), HasSubstr("WatchedCinematic"));
+  EXPECT_THAT(desktop.DataFile("analytics.jsonl"), HasSubstr("Level1"));
+}
 
 TEST_F(RealGameTest, KeysRunAndJump) {
   Desktop desktop(InstallWithOpening(R"(
@@ -82,10 +154,9 @@ TEST_F(RealGameTest, KeysRunAndJump) {
 }
 
 TEST_F(RealGameTest, WithoutADisplayOrContentItSaysSoInOneLine) {
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{Executable()}, "no display"},
-      {{"DISPLAY=/nowhere:0", Executable()}, "no display"},
-      {{CopyExecutable()}, "content is missing"}};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {{{Executable()}, "no display"},
+                                                                    {{"DISPLAY=/nowhere:0", Executable()}, "no display"},
+                                                                    {{CopyExecutable()}, "content is missing"}};
   for (auto [command, complaint] : cases) {
     command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                                      "ASAN_OPTIONS=detect_leaks=0"});

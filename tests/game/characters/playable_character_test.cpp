@@ -4,6 +4,7 @@
 #include "game/characters/input/input_system.h"
 #include "game/characters/locomotion/flying.h"
 #include "game/characters/locomotion/running.h"
+#include "game/enemies/enemy.h"
 #include "game/game_state/game_progress.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/game_state/player_data_object.h"
@@ -25,13 +26,20 @@ REGISTER(Nettle)
 
 class LifeTest : public CharacterTest, public testing::WithParamInterface<std::tuple<std::string, int>> {};
 
-TEST_P(LifeTest, MovesIsHurtDiesAndComesBack) {
-  Enter(std::get<0>(GetParam()), kMeadow + "- {at: [9, 0], BoxCollider: {size: [4, 4], trigger: true}, Nettle: {}}\n");
+TEST_P(LifeTest, ShootsMovesIsHurtDiesAndComesBack) {
+  Enter(std::get<0>(GetParam()), kMeadow + R"(
+- {use: enemies/training_target, at: [5, 1.7]}
+- {at: [9, 0], BoxCollider: {size: [4, 4], trigger: true}, Nettle: {}}
+)");
   The<InputSystem>()->ChangeInputSystem(std::get<1>(GetParam()));
   int deaths = 0;
   Count(PlayableCharacter::PlayableCharacterDeath, deaths);
   const Ref<PlayableCharacter> first = Hero();
   const Ref<Sprite> figure = first->GetInChildren<Sprite>();
+
+  hands.Attack();
+  Pass(1.5f);
+  EXPECT_LT(The<Enemy>()->health, 3);
 
   hands.Steer(1, first->Get<PlayableCharacter_Flying>() ? -1 : 0);
   ASSERT_TRUE(PassUntil([] { return UI_HealthBar::currentHP < 3; }, 2));
@@ -76,6 +84,28 @@ TEST_F(CharacterTest, ThePlaygroundsButtonsSwitchTheCharacterAndTheCameraFollows
     EXPECT_EQ(FindAllTagged("PlayableCharacter").size(), 1);
     EXPECT_EQ(The<Camera_Follow>()->target, cast[chosen]);
   }
+}
+
+TEST_F(CharacterTest, ThePlaygroundCanBeCrossedToItsDeadlyDrop) {
+  OpenScene(kPlayground);
+  Pass(3);
+  const auto runTo = [&](float x) {
+    hands.Steer(1);
+    return PassUntil([&] { return Soles().x > x; });
+  };
+  for (const float step : {35.0f, 41.0f}) {
+    ASSERT_TRUE(runTo(step));
+    hands.Jump();
+  }
+  ASSERT_TRUE(runTo(48));
+  Steer(0, 0, 0.2f);
+  hands.Duck(true);
+  Ticks(3);
+  ASSERT_TRUE(runTo(52));
+  hands.Duck(false);
+  ASSERT_TRUE(runTo(70));
+  EXPECT_EQ(Hero()->stardustCount, 1);
+  EXPECT_TRUE(PassUntil([] { return Hero()->IsDead(); }, 3));
 }
 
 TEST_F(CharacterTest, TheSavedPlaceCountsOnceTheIntroIsWatchedAndStardustOnceATorchIsLit) {

@@ -126,6 +126,8 @@ int Animator::ParameterNamed(std::string_view name) const {
   return index;
 }
 
+bool Animator::HasParameter(std::string_view name) const { return Current().animation->FindParameter(name) >= 0; }
+
 void Animator::SetInt(std::string_view name, int value) { Current().parameters[ParameterNamed(name)] = value; }
 
 int Animator::Int(std::string_view name) const { return Current().parameters[ParameterNamed(name)]; }

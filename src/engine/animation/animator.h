@@ -39,6 +39,7 @@ class Animator : public Component {
   bool scatter = false;
   SETTINGS(animation, figure, start, speed, realTime, staged, scatter)
 
+  bool HasParameter(std::string_view name) const;
   void SetBool(std::string_view name, bool value) { SetInt(name, value ? 1 : 0); }
   bool Bool(std::string_view name) const { return Int(name) != 0; }
   void SetInt(std::string_view name, int value);

@@ -1,9 +1,9 @@
 #include "game/extras/tutorial/hint_panel.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/physics/collider.h"
 #include "engine/ui/canvas_group.h"
 #include "game/characters/input/input_system.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 
@@ -34,11 +34,11 @@ void Tutorial_FromActivator::Fade(float alpha, std::function<void()> done) {
 }
 
 void Tutorial_Shield::TriggerEntered(Collider& other) {
-  if (other.HasTag("PlayableCharacter") && ++insideColliders == 1) Fade(fadeTo);
+  if (IsCharacter(other) && ++insideColliders == 1) Fade(fadeTo);
 }
 
 void Tutorial_Shield::TriggerExited(Collider& other) {
-  if (!other.HasTag("PlayableCharacter") || --insideColliders > 0) return;
+  if (!IsCharacter(other) || --insideColliders > 0) return;
   Fade(0);
   object->SetActive(false);
 }

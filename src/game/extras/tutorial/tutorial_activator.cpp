@@ -1,7 +1,11 @@
 #include "game/extras/tutorial/tutorial_activator.h"
 
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
+#include "engine/scene/stage.h"
+#include "game/characters/playable_character.h"
+#include "game/characters/shield/shield.h"
+#include "game/world/contact.h"
+#include "game/world/interactive/interactive.h"
 #include "game/game_state/game_progress.h"
 
 namespace sirrel {
@@ -13,21 +17,28 @@ constexpr std::string_view kEnemyRoutine = "enemyTutorial";
 
 REGISTER(TutorialActivator)
 
-void TutorialActivator::Enabled() { insideColliders = 0; }
+void TutorialActivator::Enabled() { insideColliders = 0;
+  Listen(PlayableCharacter::PlayableInstanceSet, &TutorialActivator::CheckPlayablePosition);
+ }
 
-void TutorialActivator::CheckPlayablePosition(Vec3 character) {
-  if (character.x >= Position().x) object->SetActive(false);
+void TutorialActivator::CheckPlayablePosition(PlayableCharacter& pc) {
+  if (pc.Position().x >= Position().x) object->SetActive(false);
 }
 
 void TutorialActivator::TriggerEntered(Collider& other) {
-  if (!other.HasTag("PlayableCharacter") || !object->IsActive()) return;
+  if (!IsCharacter(other) || !object->IsActive()) return;
   ++insideColliders;
   if (type == TutorialType::TRIGGER) {
     if (insideColliders > 1) return;
     SetChildrenActive(true);
   }
   ShouldActivateTutorial.Raise();
-  if (type == TutorialType::ENEMY) {
+  if (type == TutorialType::SHIELD) {
+    AwaitShield();
+  } else if (type == TutorialType::INTERACTIVE) {
+    Unsubscribe(Interactive::InteractiveTouched);
+    Listen(Interactive::InteractiveTouched, &TutorialActivator::OnShouldDeactivateTutorial);
+  } else if (type == TutorialType::ENEMY) {
     Routines::KillTagged(kEnemyRoutine);
     StartRoutine(_WaitToDeactivateEnemyTouch(), kEnemyRoutine);
   }
@@ -35,10 +46,11 @@ void TutorialActivator::TriggerEntered(Collider& other) {
 
 void TutorialActivator::TriggerExited(Collider& other) {
   // Hiding the zone reports an exit too.
-  if (!other.HasTag("PlayableCharacter") || !object->IsActive() || --insideColliders > 0) return;
+  if (!IsCharacter(other) || !object->IsActive() || --insideColliders > 0) return;
   SetChildrenActive(false);
   if (type == TutorialType::TRIGGER) OnShouldDeactivateTutorial();
   if (type == TutorialType::ENEMY) Routines::KillTagged(kEnemyRoutine);
+  Unsubscribe(Interactive::InteractiveTouched);
   ShouldDecolorize.Raise();
 }
 
@@ -47,6 +59,18 @@ void TutorialActivator::OnShouldDeactivateTutorial() {
   if (type == TutorialType::SHIELD) Time::SetScale(1);
   ShouldDeactivateTutorial.Raise(*this);
   object->SetActive(false);
+}
+
+void TutorialActivator::AwaitShield() {
+  const Ref<Tamino_Shield> ring = shield ? shield->Get<Tamino_Shield>() : FindComponent<Tamino_Shield>(Search::ALL);
+  // The shield hides again at once unless the hero has been given it.
+  Data_GameProgress::SetTaminoShieldEnabled();
+  ring->object->SetActive(true);
+  // Stopped time never ends a cool-down, so a shield that cannot be raised now never could be.
+  if (!ring->IsRunning() || !ring->canActivate) return OnShouldDeactivateTutorial();
+  Time::SetScale(0);
+  Unsubscribe(Tamino_Shield::ShieldActivated);
+  Listen(Tamino_Shield::ShieldActivated, &TutorialActivator::OnShouldDeactivateTutorial);
 }
 
 void TutorialActivator::SetChildrenActive(bool active) {

@@ -38,7 +38,7 @@ class TutorialActivator : public Behaviour {
 
  private:
   void Enabled() override;
-  void CheckPlayablePosition(Vec3 character);
+  void CheckPlayablePosition(PlayableCharacter& pc);
   void SetChildrenActive(bool active);
   void AwaitShield();
   Routine _WaitToDeactivateEnemyTouch();

@@ -1,13 +1,17 @@
 #include "game/story/dialog/dialog_presentation.h"
 
 #include "engine/input/input.h"
+#include "game/story/dialog/button_skip_dialog.h"
 #include "game/story/story_text.h"
 
 namespace sirrel {
 
 REGISTER(Dialog_Presentation)
 
-void Dialog_Presentation::Enabled() { instance = this; }
+void Dialog_Presentation::Enabled() {
+  instance = this;
+  Listen(Button_SkipDialog::ShouldSkipDialog, SkipDialog);
+}
 
 void Dialog_Presentation::StartDialog(const std::string& initiator, int index) {
   const Dialog* dialog = *instance ? instance->Get<Dialog_Loader>()->dialogInitiators.Find(initiator, index) : nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/box.h"
+#include "game/story/dialog/dialog_canvas_functions.h"
+
+namespace sirrel {
+
+/// Fits the speech bubble of its object to its words and keeps it on the screen, with its tail towards the speaker:
+/// above the head where there is room, else beside it.
+///
+/// A cutscene's actor and the character it stands in for get the same lines. Of bubbles of one name, only the one whose
+/// speaker is nearest the middle of the screen is seen and heard.
+class Dialog_BubblePlacement : public Behaviour {
+ public:
+  /// In the world or on the screen.
+  Ref<Object> speaker;
+  /// From the speaker's origin to the top of the head, in the speaker's units.
+  float height = 1.5f;
+  Ref<Box> card;
+  /// The tail's layers, drawn pointing right from their origins. They and the card are children of the holder.
+  std::vector<Ref<Object>> tails;
+  SETTINGS(speaker, height, card, tails)
+
+ private:
+  void Enabled() override;
+  void LateStep() override;
+  void BeginLine();
+  bool IsUpstaged() const;
+  Vec2 SpeakerOnScreen() const;
+  void Place();
+
+  static inline SceneState<std::vector<Ref<Dialog_BubblePlacement>>> all;
+
+  Ref<DialogCanvasFunctions> bubble;
+  /// The side of the speaker to which it gives way, kept for a whole line.
+  float side = 1;
+  bool voiceDue = false;
+};
+
+}  // namespace sirrel

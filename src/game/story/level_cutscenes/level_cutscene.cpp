@@ -1,0 +1,127 @@
+#include "game/story/level_cutscenes/level_cutscene.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/stage.h"
+#include "game/extras/analytics.h"
+#include "game/game_state/game_progress.h"
+#include "game/game_state/player_data_object.h"
+#include "game/game_state/scene_flow/loader.h"
+#include "game/game_state/stardust_data.h"
+#include "game/story/cutscene_views.h"
+#include "game/story/dialog/dialog_presentation.h"
+#include "game/world/checkpoint_torch.h"
+
+namespace sirrel {
+namespace {
+
+using Progress = Data_GameProgress;
+
+struct LevelFlags {
+  bool (*watchedIntro)();
+  void (*setWatchedIntro)();
+  void (*setWatchedOutro)();
+};
+
+constexpr LevelFlags kFlags[Progress::kLevelCount] = {
+    {Progress::Level1_WatchedIntro, Progress::Level1_SetWatchedIntro, Progress::Level1_SetWatchedOutro},
+    {Progress::Level2_WatchedIntro, Progress::Level2_SetWatchedIntro, Progress::Level2_SetWatchedOutro},
+    {Progress::Level3_WatchedIntro, Progress::Level3_SetWatchedIntro, Progress::Level3_SetWatchedOutro},
+    {Progress::Level4_WatchedQueenIntro, Progress::Level4_SetWatchedQueenIntro, Progress::Level4_SetWatchedOutro},
+    {Progress::Level5_WatchedIntro, Progress::Level5_SetWatchedIntro, Progress::Level5_SetWatchedOutro},
+    {Progress::Level6_WatchedIntro, Progress::Level6_SetWatchedIntro, Progress::Level6_SetWatchedOutro},
+};
+constexpr float kFullHealth = 3;
+constexpr float kFadeSeconds = 0.5f;
+/// Lets cameras and figures settle before the screen clears.
+constexpr float kSettleSeconds = 0.3f;
+
+std::string LevelName(int level) { return "Level" + std::to_string(level); }
+std::string SceneName(int level) { return "Scene_" + LevelName(level); }
+
+}  // namespace
+
+bool LevelCutscene::OpenLevel() const {
+  const bool firstTime = !kFlags[level - 1].watchedIntro();
+  Progress::Set_Gameplay_LevelSessionActive();
+  PlayerDataObject::UpdateLoadingLevelIndex(Scenes::IndexOf(SceneName(level)));
+  if (firstTime) {
+    Checkpoint_Torch::checkpointsLit = 0;
+    PlayerDataObject::UpdateHP(kFullHealth);
+  }
+  PlayerDataObject::UpdateAndSave();
+  return firstTime;
+}
+
+void LevelCutscene::SaveStart(Vec3 position) {
+  PlayerDataObject::UpdateStartingPosition(position);
+  PlayerDataObject::UpdateAndSave();
+}
+
+void LevelCutscene::MarkIntroWatched() const { kFlags[level - 1].setWatchedIntro(); }
+void LevelCutscene::ReportStart() const { GameAnalyticsController::StartedLevel(LevelName(level)); }
+
+bool LevelCutscene::ReachEnd() {
+  if (std::exchange(endReached, true)) return false;
+  Data_StardustData::AddCollectedStardust();
+  CoinAmountAnalytics::CheckCoinAmount();
+  return true;
+}
+
+void LevelCutscene::RecordCompletion() {
+  if (std::exchange(completed, true)) return;
+  ReachEnd();
+  kFlags[level - 1].setWatchedOutro();
+  if (level < Progress::kLevelCount) Progress::SetLevelUnlocked(level + 1);
+  GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(SceneName(level)));
+}
+
+void LevelCutscene::CompleteLevel() {
+  RecordCompletion();
+  Loader::LoadNewScene(Loader::kMenuIndex);
+}
+
+void LevelCutscene::EnableSkip() { Dialog_Presentation::EnableSkipping(); }
+void LevelCutscene::DisableSkip() { Dialog_Presentation::DisableSkipping(); }
+
+void LevelCutscene::OfferSkip() {
+  if (concluded || skipping || std::exchange(skipOffered, true)) return;
+  Subscribe(Cutscene_SkipCanvas::SkipPressed, &LevelCutscene::SkipCutscene);
+  FindComponent<Cutscene_SkipCanvas>()->EnableSkipper();
+}
+
+void LevelCutscene::WithdrawSkip() {
+  if (std::exchange(skipOffered, false)) FindComponent<Cutscene_SkipCanvas>()->DisableSkipper();
+}
+
+void LevelCutscene::Direct(Routine routine) {
+  if (!skipping) script = StartRoutine(std::move(routine));
+}
+
+void LevelCutscene::SkipCutscene() {
+  if (!skipOffered) return;
+  WithdrawSkip();
+  skipping = true;
+  script.Kill();
+  StartLastingRoutine(_SkipDialogAtOnce());
+}
+
+Routine LevelCutscene::_SkipDialogAtOnce() {
+  Loader::GoToBlack();
+  // A clip that is still playing may start another conversation during the fade.
+  co_await Until([dark = Time::Now() + kFadeSeconds] {
+    Dialog_Presentation::SkipDialog();
+    return Time::HasReached(dark);
+  });
+  ConcludeOnce(true);
+  co_await Seconds(kSettleSeconds);
+  Loader::GoFromBlack();
+}
+
+void LevelCutscene::ConcludeOnce(bool skipped) {
+  if (std::exchange(concluded, true)) return;
+  WithdrawSkip();
+  EnableSkip();
+  Conclude(skipped);
+}
+
+}  // namespace sirrel

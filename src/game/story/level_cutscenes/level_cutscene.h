@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/story/cutscene.h"
+
+namespace sirrel {
+
+/// What the cutscenes of all six levels share: opening the level, completing it, and being skipped.
+///
+/// A skippable one calls `OfferSkip`, runs its script through `Direct`, ends it with `Finish`, and puts all that play
+/// needs into `Conclude`, which runs exactly once whichever way the cutscene ends.
+class LevelCutscene : public Cutscene {
+ public:
+  OPERATIONS(SkipCutscene, Finish, EnableSkip, DisableSkip)
+
+  /// Stops the script and the conversation, and concludes behind a black screen. Ignored unless a skip is on offer.
+  void SkipCutscene();
+  /// The cutscene has played to its end.
+  void Finish() { ConcludeOnce(false); }
+  /// Whether taps move a conversation on.
+  static void EnableSkip();
+  static void DisableSkip();
+
+ protected:
+  /// From 1 to 6.
+  explicit LevelCutscene(int level) : level(level) {}
+
+  /// At every load: makes this the level that the game resumes. Returns whether its intro has still to be watched, and
+  /// in that case starts the player off with full health and no torch lit.
+  [[nodiscard]] bool OpenLevel() const;
+  /// Where a death before the first torch restarts.
+  static void SaveStart(Vec3 position);
+  void MarkIntroWatched() const;
+  void ReportStart() const;
+
+  /// The level is won: commits the stardust and reports it. False, with nothing done, from the second call on.
+  bool ReachEnd();
+  /// Once: `ReachEnd` if that is still to do, the outro's flag, the next level's unlock and the completion event.
+  void RecordCompletion();
+  /// `RecordCompletion`, and off to the menu.
+  void CompleteLevel();
+
+  /// Shows the skip button until the cutscene is concluded.
+  void OfferSkip();
+  /// Runs the routine that a skip cuts short.
+  void Direct(Routine routine);
+  /// Leaves the scene as the cutscene's end does, from any moment of it. It may deactivate this object.
+  virtual void Conclude(bool /*skipped*/) {}
+  bool WasSkipped() const { return skipping; }
+
+  const int level;
+
+ private:
+  void WithdrawSkip();
+  void ConcludeOnce(bool skipped);
+  Routine _SkipDialogAtOnce();
+
+  RoutineHandle script;
+  bool skipOffered = false;
+  bool skipping = false;
+  bool concluded = false;
+  bool endReached = false;
+  bool completed = false;
+};
+
+}  // namespace sirrel

@@ -1,0 +1,31 @@
+#include "game/story/sentences/sentence_line.h"
+
+#include "game/story/dialog/dialog_presentation.h"
+#include "game/story/sentences/sentence_presentation.h"
+#include "game/world/party/button_draggable.h"
+
+namespace sirrel {
+
+REGISTER(Sentence_Line)
+
+void Sentence_Line::Enabled() {
+  if (const Ref<Object> carrier = object->Parent()) draggable = carrier->GetInChildren<Button_Draggable>(Search::ALL);
+  Listen(Sentence_Presentation::ShownNewSentence, &Sentence_Line::ShowSentence);
+  Listen(Sentence_Presentation::ShownAllSentences, &Sentence_Line::EndAllSentences);
+  // The conversation's bubble is about to take the same place.
+  Listen(Dialog_Presentation::DialogStarted, &Sentence_Line::EndAllSentences);
+}
+
+void Sentence_Line::FrameStep() {
+  if (draggable) draggable->SetEnabled(!Sentence_Presentation::currentlyActive);
+}
+
+void Sentence_Line::ShowSentence(const std::string& character, const std::string& line) {
+  characterBubble->Present(character, line, fontSize);
+}
+
+void Sentence_Line::EndAllSentences() {
+  if (characterBubble) characterBubble->Dismiss();
+}
+
+}  // namespace sirrel

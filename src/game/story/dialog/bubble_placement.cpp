@@ -9,7 +9,7 @@ namespace sirrel {
 namespace {
 
 constexpr Vec2 kPadding{104, 76};
-constexpr Vec2 kLeastSize{330, 130};
+constexpr Vec2 kLeastSize{420, 130};
 /// Leaves room for the tail and the name, and keeps clear of the letterbox and the HUD.
 constexpr Vec2 kScreenMargin{64, 150};
 constexpr float kTailLength = 54;
@@ -36,7 +36,8 @@ struct Tail {
 Tail TailTowards(const Rect& card, Vec2 target) {
   const Vec2 away = target - card.Centre();
   const Vec2 beyond = Vec2{std::abs(away.x), std::abs(away.y)} - card.Size() / 2;
-  const bool sideways = beyond.x > beyond.y;
+  // The top edge carries the name, so the tail leaves by it only for a speaker straight above.
+  const bool sideways = beyond.x > (away.y > 0 ? 0 : beyond.y);
   const Vec2 outward = sideways ? Vec2{Sign(away.x), 0} : Vec2{0, Sign(away.y)};
   const Rect roots = Shrunk(card, sideways ? Vec2{kTailInset, kCornerRoom} : Vec2{kCornerRoom, kTailInset});
   const Vec2 root = Nearest(roots, target + outward * Length(card.Size()));
@@ -98,7 +99,10 @@ void Dialog_BubblePlacement::Place() {
 
   bubble->bubbleHolder->SetLocalPosition({tail.root, 0});
   card->object->SetLocalPosition({centre - tail.root, 0});
-  for (const Ref<Object>& layer : tails) layer->SetLocalAngles({0, 0, tail.degrees});
+  for (const Ref<Object>& layer : tails) {
+ layer->SetLocalPosition({tail.root - centre, 0});
+ layer->SetLocalAngles({0, 0, tail.degrees});
+}
 }
 
 }  // namespace sirrel

@@ -19,7 +19,7 @@ class Dialog_BubblePlacement : public Behaviour {
   /// From the speaker's origin to the top of the head, in the speaker's units.
   float height = 1.5f;
   Ref<Box> card;
-  /// The tail's layers, drawn pointing right from their origins. They and the card are children of the holder.
+  /// The tail's layers, drawn pointing right from their origins. They are children of the card.
   std::vector<Ref<Object>> tails;
   SETTINGS(speaker, height, card, tails)
 

@@ -1,6 +1,7 @@
 #include "game/enemies/creature.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/creature_animation.h"
 #include "game/enemies/in_view.h"
 #include "game/story/cutscene.h"
@@ -62,10 +63,19 @@ Routine Creature::_Think() {
 
 Routine Creature::_Doze() {
   ResetMovement();
-  dozing = true;
-  while (!InView(Position(), kWakefulMargin)) co_await Seconds(kDozeSeconds);
-  dozing = false;
+  SetDozing(true);
+  while (!InView(Position(), kWakefulMargin) && !IsDead()) co_await Seconds(kDozeSeconds);
+  SetDozing(false);
   WokeFromDoze();
+}
+
+void Creature::SetDozing(bool value) {
+  dozing = value;
+  GetInChildren<Animator>()->SetEnabled(!dozing);
+  // A trigger costs time for as long as anything overlaps it, be that only the ground.
+  for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>()) {
+    if (collider->IsTrigger() && !collider->HasTag("Projectile")) collider->SetEnabled(!dozing);
+  }
 }
 
 Routine RangedCreature::_Decide() {

@@ -45,6 +45,7 @@ class Creature : public Enemy {
  private:
   Routine _Think();
   Routine _Doze();
+  void SetDozing(bool value);
 };
 
 /// A creature that wanders until it notices the character, and then shoots: at once, and again every few seconds.

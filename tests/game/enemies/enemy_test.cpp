@@ -88,6 +88,8 @@ TEST_F(EnemyTest, AFarCreatureStandsStillUntilTheCameraComes) {
   EXPECT_NEAR(blob->Position().x, 34, 0.01f);
   Put({20, 1.45f});
   EXPECT_TRUE(PassUntil([&] { return std::abs(blob->Position().x - 34) > 0.5f; }));
+  Put({27, 1.45f});
+  EXPECT_TRUE(PassUntil([] { return HitsTaken() > 0; })) << "its senses and its bite have woken too";
 }
 
 TEST_F(EnemyTest, ABarricadeBlocksTheWayUntilItIsShot) {

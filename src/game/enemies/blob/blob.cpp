@@ -22,7 +22,7 @@ REGISTER(Enemy_SharptheethBlob)
 
 void Enemy_SharptheethBlob::Enabled() {
   Creature::Enabled();
-  const Ref<SharpteethBlob_Attack> blobAttack = GetInChildren<SharpteethBlob_Attack>();
+  blobAttack = GetInChildren<SharpteethBlob_Attack>();
   Listen(blobAttack->AttackInitiated, &Enemy_SharptheethBlob::Attack);
   Listen(blobAttack->BlobBit, &Creature::ResetAttack);
   Listen(GetInChildren<Enemy_GroundChecker>()->CameToLedge, [this] {
@@ -107,7 +107,7 @@ void Enemy_SharptheethBlob::PhysicsStep() {
 
 void Enemy_SharptheethBlob::FrameStep() {
   if (dozing || IsDead()) return;
-  if (playerTransform && GetInChildren<SharpteethBlob_Attack>()->IsBiting()) {
+  if (playerTransform && blobAttack->IsBiting()) {
     ChangeRotation(playerTransform->Position().x);
   } else {
     Face(xAxis > 0);

@@ -5,6 +5,8 @@
 
 namespace sirrel {
 
+class SharpteethBlob_Attack;
+
 /// The blob: it patrols, walks at the character once it has noticed it, and never steps off a ledge. Its bite is the
 /// `SharpteethBlob_Attack` below it.
 class Enemy_SharptheethBlob : public Creature {
@@ -42,6 +44,7 @@ class Enemy_SharptheethBlob : public Creature {
   /// The ground beneath it. Shoved over a brink, it clings on, so that its stardust cannot be lost.
   RayHit KeepFooting();
 
+  Ref<SharpteethBlob_Attack> blobAttack;
   MoveType moveType = MoveType::NONE;
   /// -1, 0 or 1.
   float xAxis = 0;

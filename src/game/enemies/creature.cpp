@@ -20,6 +20,7 @@ void Creature::Enabled() {
   startPos = Position();
   rb = Get<Body>();
   Listen(GetInChildren<AnimationController_Creature>()->ShouldPlayExplosionParticles, &Creature::SpawnStardust);
+  if (dozing) SetDozing(false);
   if (Thinks()) StartRoutine(_Think());
 }
 

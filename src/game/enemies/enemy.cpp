@@ -97,7 +97,10 @@ void Enemy::DropStardust() {const auto prepare = [this](Object& copy) {
     stardust->player = playerTransform;
     stardust->stardustID = stardustID;
   };
-  stardustObject.Spawn({.at = Position(), .prepare = prepare})->SetActive(true); }
+  const Ref<Object> drop = stardustObject.Spawn({.at = Position(), .prepare = prepare});
+  drop->SetActive(true);
+  // It appears inside the enemy, which would squeeze it out in any direction.
+  if (const Ref<Collider> own = Get<Collider>()) Physics::IgnoreCollision(*own, *drop->Get<Collider>()); }
 
 void Enemy::Vanish() {
   object->Destroy();

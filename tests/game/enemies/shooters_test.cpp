@@ -112,6 +112,30 @@ TEST_F(ShooterTest, WhatStopsAShotDependsOnItsName) {
   }
 }
 
+TEST_F(ShooterTest, AShotThatFallsInMidAirFliesLevelUntilItsTime) {
+  Play("- {use: enemies/fireball, Projectile_Enemy: {shouldFallMidAir: true}}");
+  const Ref<Projectile_Enemy> shot = The<Projectile_Enemy>();
+  shot->Fire({1, 0});
+  Pass(1);
+  EXPECT_EQ(shot->Position().y, 0);
+  Pass(1);
+  EXPECT_NEAR(shot->Position().x, 10, 0.1f);
+  EXPECT_NEAR(shot->Position().y, -4.9f, 0.2f);
+}
+
+TEST_F(ShooterTest, TheCannonsBallHurtsAnEnemyOnceAndGoes) {
+  Play(R"(
+- {use: enemies/training_target, at: [3, 0]}
+- {name: Ball, tag: Projectile, layer: Projectile, Body: {type: kinematic}, CircleCollider: {trigger: true},
+   Projectile_HurtSerpent: {speed: 10}}
+)");
+  The<Projectile>()->damage = 1;
+  The<Projectile>()->Fire({1, 0});
+  Pass(1);
+  EXPECT_EQ(The<Enemy>()->health, 2);
+  EXPECT_FALSE(Named("Ball"));
+}
+
 TEST_F(ShooterTest, ABeamKillsEvenTheInvincible) {
   Enter("tamino", kMeadow + R"(
 - at: [5, 1.5]

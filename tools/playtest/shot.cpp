@@ -3,6 +3,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/canvas.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/levels.h"
@@ -15,7 +16,7 @@ constexpr float kSecondsBetweenFrames = 0.1f;
 void Tap(Driver& driver, const std::string& what) {
   const Ref<Object> object = FindObject(what);
   if (!object && !Contains(what, ",")) throw Fault("there is no active object '" + what + "' to tap");
-  InputFeed::Press(0, object ? object->Position().XY() : ReadAs<Vec2>(Node::Parse("[" + what + "]", "--tap")));
+  InputFeed::Press(0, object ? Canvas::ToScreen(*object) : ReadAs<Vec2>(Node::Parse("[" + what + "]", "--tap")));
   driver.Pass(0.1f);
   InputFeed::Lift(0);
   driver.Pass(0.9f);

@@ -117,3 +117,16 @@ def floor_socket(s):
 def plate(s):
     fitting(s, lathe(0, 0, [(54, 0), (54, -17), (50, -22)]), -26, 2)
     s.line([(x, -13 + (3.5 if i % 2 else -3.5)) for i, x in enumerate(steps(-44, 44, 12))], GOLD_LO, 2)
+
+
+@picture((-100, -150, 100, 14), density=100)
+def chute(s):
+    """A hopper that hangs from above; its origin is its mouth."""
+    d = lathe(0, 0, [(58, 0), (56, -34), (86, -108), (86, -140)])
+    s.line(d, KEYLINE, 3)
+    s.sheet(d, s.along(-86, 0, 86, 0, "#7c5230", "#5c3a24", IRON, "#1c1210"), "#d8a868", edge=(-1.5, 0))
+    seams = "".join(trace([(u * 56, -10), (u * 56, -34), (u * 86, -108)]) for u in (-0.6, -0.2, 0.2, 0.6))
+    s.line(seams, "#1c1210", 2, 0.7)
+    for half, y in ((64, -10), (91, -122)):
+        fitting(s, box(-half, y, 2 * half, 14), y - 4, y + 16)
+        s.fill("".join(disc(x, y + 7, 2.4) for x in steps(10 - half, half - 10, 6)), KEYLINE)

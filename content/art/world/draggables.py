@@ -7,12 +7,19 @@ from ._looks import KEYLINE, LOOKS, fitting, halo, rivets
 STONE = LOOKS["palace"]
 
 
-@picture((-70, -70, 70, 70), density=120)
+@picture((-76, -76, 76, 76), density=120)
 def rune_rock(s):
-    outline = soften([polar(0, 0, a + rnd(-0.15, 0.15), rnd(52, 59)) for a in steps(0, tau, 8)[1:]], 0.14)
-    s.line(poly(outline), STONE.shade, 4)
+    outline = soften(
+        [(-60, 14), (-48, -30), (-14, -56), (26, -46), (40, -22), (61, 4), (50, 46), (-4, 54), (-44, 48)], 0.1
+    )
+    s.line(poly(outline), GOLD, 12, 0.8, blur=3)
+    s.line(poly(outline), STONE.shade, 5)
     s.sheet(poly(outline), STONE.face, STONE.rim, edge=(-1.5, -2))
     chisel(s, outline, -3, -4, STONE.light, "#5660a8", "#232a66")
+    with s.inside(poly(outline)):
+        cracks = ((40, -22, 20, -14), (-44, 48, -24, 20), (-30, -46, -26, -18), (30, 52, 26, 28))
+        s.fill("".join(ribbon(bolt(*crack, 7, 3), 4, 0) for crack in cracks), STONE.shade, 0.75)
+        s.fill("".join(disc(rnd(-55, 55), rnd(-50, 50), rnd(0.8, 2.2)) for _ in range(46)), STONE.shade, 0.3)
     glow(s, 0, 0, 50, GOLD, 0.55)
     fitting(s, moon_phase(-3, 0, 22, -0.6) + star(8, 0, 10, 4, 0.35), -24, 24, 2.5)
 
@@ -23,7 +30,9 @@ def slot(s):
     s.fill(disc(0, 0, 60), STONE.shade, 0.35)
     dots = "".join(star(*polar(0, 0, a, 62), 6 if i % 2 else 3.5, 4, 0.4) for i, a in enumerate(steps(0, tau, 24)[1:]))
     fitting(s, dots, -90, 120, 1.5)
-    stand = lathe(0, 96, [(42, 4), (40, -7), (16, -13), (10, -22), (18, -30)]) + ribbon(arc(0, 0, 63, 0.5, pi - 0.5), 11)
+    stand = lathe(0, 96, [(42, 4), (40, -7), (16, -13), (10, -22), (18, -30)]) + ribbon(
+        arc(0, 0, 63, 0.5, pi - 0.5), 11
+    )
     s.line(stand, STONE.shade, 3)
     s.sheet(stand, s.down(30, 100, STONE.light, STONE.face), STONE.rim)
     fitting(s, "".join(disc(*polar(0, 0, a, 63), 8) for a in (0.5, pi - 0.5)), 20, 42)

@@ -51,9 +51,9 @@ void PlayableCharacter_Flying::Fly() {
   body->velocity = Vec2{x, y} * (movementSpeed * Time::kTick);
 }
 
-// Held after the solver and not before it, so that a barrier's shove counts whichever of the two steps first.
+// Held after the solver, and not at all while a barrier throws her back, so that its shoves add up.
 void PlayableCharacter_Flying::FrameStep() {
-  if (!canFly) Hold();
+  if (!canFly && !Input_Controller::disabled) Hold();
 }
 
 void PlayableCharacter_Flying::Hold() {

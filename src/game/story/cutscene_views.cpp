@@ -5,6 +5,7 @@
 #include "game/characters/camera/camera_follow.h"
 #include "game/story/cutscene.h"
 #include "game/world/contact.h"
+#include "game/world/props/dialog_initiator.h"
 
 namespace sirrel {
 
@@ -16,6 +17,8 @@ void UI_Cutscene::Enabled() {
   for (const int bar : {0, 1}) object->Child(bar)->SetLocalScale({1, 0, 1});
   Listen(Cutscene::CutsceneStarted, &UI_Cutscene::ActivateBlacks);
   Listen(Cutscene::CutsceneEnded, &UI_Cutscene::DeactivateBlakcs);
+  Listen(Interactive_DialogInitiator::DialogInitiated, &UI_Cutscene::ActivateBlacks);
+  Listen(Interactive_DialogInitiator::DialogEnded, &UI_Cutscene::DeactivateBlakcs);
 }
 
 void UI_Cutscene::ScaleBars(float height) {

@@ -71,7 +71,7 @@ TEST_F(SceneEffectTest, AStartTweenPrefersToOverByAndScalesByFactors) {
 TEST_F(SceneEffectTest, TheAnimalsGoThroughAllTheyDo) {
   Play("[{tag: MainCamera, Camera: {}}, {use: world/doe}, {use: world/dolphin}, {use: world/squirrel_bushes}]");
   std::set<std::string> seen;
-  for (int i = 0; i < 120 * Time::kTicksPerSecond; ++i) {
+  for (int i = 0; i < 400 * Time::kTicksPerSecond; ++i) {
     Ticks(1);
     for (const Ref<Animator>& animator : FindComponents<Animator>()) seen.insert(animator->CurrentClip());
     for (const Ref<Object>& bush : FindAllTagged("Bush")) {

@@ -54,6 +54,14 @@ TEST_F(HazardTest, SpikesKillEvenTheInvincibleButNotUnderTheShield) {
   EXPECT_FALSE(The<Camera_Follow>()->follow);
 }
 
+TEST_F(HazardTest, AShieldedFallIntoADeadlyDropStillEnds) {
+  Data_GameProgress::SetTaminoShieldEnabled();
+  Enter("tamino", Block("0, -0.5", "2, 1") + "- {use: world/deadly_drop, at: [0, -3]}\n", 7);
+  The<Tamino_Shield>()->ActivateShield();
+  hands.Steer(1);
+  EXPECT_TRUE(PassUntil([] { return Health() == 0; }, 7));
+}
+
 TEST_F(HazardTest, OnlyWhatKillsTheCharacterKillsEnemies) {
   Enter("tamino", kMeadow +
                       "- {use: world/thorns, at: [-36, 0], with: {width: 16}}\n"

@@ -14,10 +14,7 @@ using Lines = std::vector<std::string>;
 class PropTest : public CharacterTest {
  protected:
   void Meet(const std::string& world) {
-    Enter("tamino",
-          "- {Dialog_Loader: {}, Dialog_Presentation: {}, Sentence_Loader: {}, Sentence_Presentation: {}, "
-          "Sentence_Selector: {}}\n" +
-              kMeadow + world);
+    Enter("tamino", "- use: story/systems\n" + kMeadow + world);
     auto& remarks = The<Sentence_Loader>()->sentenceInitiators.initiators = {};
     auto& dialogs = The<Dialog_Loader>()->dialogInitiators.dialogInitiators = {};
     for (const std::string key : {"Signpost", "Zone", "Gold", "Waypoint", "generics", "Birdcage", "Children_Door", "Statue"}) {
@@ -86,18 +83,14 @@ TEST_F(PropTest, ZonesSpeakOnce) {
   }
 }
 
-TEST_F(PropTest, ADialogIsAnnouncedAtItsStartAndItsEnd) {
+TEST_F(PropTest, TheLetterboxIsInForAsLongAsADialogLasts) {
   Meet("- use: world/dialog_post\n");
-  int begun = 0;
-  int ended = 0;
-  Count(Interactive_DialogInitiator::DialogInitiated, begun);
-  Count(Interactive_DialogInitiator::DialogEnded, ended);
   Touch();
-  Pass(1);
-  EXPECT_EQ(std::pair(begun, ended), std::pair(1, 0));
+  Pass(2.1f);
+  EXPECT_EQ(Named("TopBar")->LocalScale().y, 1);
   Touch();  // It ends the dialog, and does not begin it again.
-  Pass(1);
-  EXPECT_EQ(std::pair(begun, ended), std::pair(1, 1));
+  Pass(2.1f);
+  EXPECT_EQ(Named("TopBar")->LocalScale().y, 0);
 }
 
 TEST_F(PropTest, ThePlankBarsTheWayUntilItsBraceIsBroken) {

@@ -44,7 +44,8 @@ void Camera_ChangeValues::ChangeFollowMode() {
     camFollow->followY = followY;
   } else {
     camFollow->StopFollowing();
-    camera.MoveTo(Axes{.x = stickPosition.x, .y = stickPosition.y},
+    const Vec2 place = stickTo ? stickTo->Position().XY() : stickPosition;
+    camera.MoveTo(Axes{.x = place.x, .y = place.y},
                   {.seconds = stickTransitionTime, .ease = Ease::IN_OUT_QUAD, .name = "stickingToPosition"});
   }
 }

@@ -19,9 +19,11 @@ class Camera_ChangeValues : public Behaviour {
   bool followX = true;
   bool followY = false;
   Vec2 stickPosition;
+  /// Takes the place of `stickPosition`, for a zone in a template that can be put anywhere.
+  Ref<Object> stickTo;
   float stickTransitionTime = 2;
   SETTINGS(ortographicSize, zoomTime, yOffset, xOffset, offsetChangeTime, followPlayer, followX, followY, stickPosition,
-           stickTransitionTime)
+           stickTo, stickTransitionTime)
 
  private:
   void Enabled() override;

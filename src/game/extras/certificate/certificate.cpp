@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/input/input.h"
-#include "engine/services/mail.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas_group.h"
 #include "game/game_state/game_progress.h"
@@ -48,8 +47,8 @@ bool UI_Certificate::SendEmail(const std::string& path) const {
   const std::string body = "Dear " + playerName->text + " " + lastName->text +
                            ", \n \nCongratulations! You have been awarded Tavrin Certificate with score of " +
                            score->text + " coins. \nThank you for playing The Sirrel!";
-  return SendMail({.recipient = email->text, .subject = "Tavrin Certificate", .body = body, .picturePath = path}) ==
-         MailResult::SENT;
+  const Mail mail{.recipient = email->text, .subject = "Tavrin Certificate", .body = body, .picturePath = path};
+  return SendMail(mail, mailSeconds) == MailResult::SENT;
 }
 
 Routine UI_Certificate::_WaitForClick() {

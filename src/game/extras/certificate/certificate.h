@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera_capture.h"
 #include "engine/scene/behaviour.h"
+#include "engine/services/mail.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -29,9 +30,11 @@ class UI_Certificate : public Behaviour {
   Ref<Object> emailSendError;
   Ref<Text> emailNotificationText;
   Ref<Text> savedText;
+  /// How long the send may block.
+  float mailSeconds = kMailTimeoutSeconds;
   SETTINGS(screenshot, realCertificate, playerNameCertificate, playerScoreCertificate, playerNameCertUI,
            playerScoreCertUI, certificateBG, playerName, lastName, email, score, emailSendError, emailNotificationText,
-           savedText)
+           savedText, mailSeconds)
 
  private:
   void Enabled() override;

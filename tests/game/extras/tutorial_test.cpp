@@ -1,0 +1,187 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/characters/input/input_system.h"
+#include "game/characters/shield/shield.h"
+#include "game/extras/tutorial/children_party_button.h"
+#include "game/extras/tutorial/drag_hints.h"
+#include "game/game_state/game_progress.h"
+#include "game/world/interactive/interactive.h"
+#include "support/character_test.h"
+#include "support/fingers.h"
+
+namespace sirrel {
+namespace {
+
+constexpr int kLevel5 = 7;
+
+class TutorialTest : public CharacterTest {
+ protected:
+  TutorialTest() { Count(TutorialActivator::ShouldDeactivateTutorial, lessonsOver); }
+
+  static void GoTo(float x, float seconds = 0.7f) {
+    Hero()->object->SetPosition(Hero()->Position().WithX(x));
+    Pass(seconds);
+  }
+  static float CardOpacity() { return The<Image>("Card")->color.a; }
+  static float HandOpacity() { return The<Tutorial_TapAnimation>()->Get<Image>()->color.a; }
+  static Vec2 Fingertip() { return Canvas::ToScreen(*The<Tutorial_TapAnimation>()->object); }
+  /// Whether the hand gets to that object, which may move on the screen meanwhile.
+  static bool Reaches(std::string_view name) {
+    return PassUntil([name] { return Distance(Fingertip(), ScreenPointOf(Named(name))) < 15; }, 6);
+  }
+
+  int lessonsOver = 0;
+};
+
+TEST_F(TutorialTest, AMovementHintShowsInsideItsZoneAndClosesForGoodBehindTheCharacter) {
+  Enter("tamino", kMeadow + R"(
+- use: hints/jump
+  at: [10, 2]
+  set: {Zone: {Body: {type: static}, children: [{at: [7, 0], active: false, BoxCollider: {size: 8, trigger: true}}]}}
+- {use: hints/duck, name: Passed, at: [0, 30]}
+)");
+  EXPECT_FALSE(Named("Passed")->Find("Zone")->IsActive());
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 0);
+
+  GoTo(13.5f);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 2);
+  const float lifted = Fingertip().y;
+  EXPECT_TRUE(PassUntil([&] { return Fingertip().y < lifted - 150; }, 1));
+  EXPECT_TRUE(PassUntil([&] { return Fingertip().y > lifted - 20; }, 1)) << "it swipes again";
+
+  GoTo(19);
+  EXPECT_EQ(lessonsOver, 0) << "the child widens the zone";
+  GoTo(30);
+  EXPECT_EQ(lessonsOver, 1);
+  EXPECT_FALSE(Named("Panel")->IsActive());
+  GoTo(10);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 0);
+}
+
+TEST_F(TutorialTest, AnotherLessonsEndLeavesNoPanelHalfFaded) {
+  Enter("tamino", kMeadow + "- {use: hints/jump, at: [10, 2]}\n- {use: hints/duck, at: [20, 2]}\n");
+  GoTo(10);
+  GoTo(20, 0.2f);
+  GoTo(30);
+  for (const auto& panel : FindComponents<Tutorial_FromActivator>(Search::ALL)) EXPECT_FALSE(panel->IsRunning());
+}
+
+TEST_F(TutorialTest, OnlyTheChosenSchemeIsExplained) {
+  Enter("tamino", kMeadow + "- {use: hints/jump, at: [10, 2]}\n");
+  const auto explained = [] {
+    std::string words;
+    for (const Ref<Object>& scheme : Named("Panel")->Children()) {
+      if (scheme->Get<CanvasGroup>()->alpha > 0) words += scheme->Find("Words")->Get<Text>()->text;
+    }
+    return words;
+  };
+  EXPECT_EQ(explained(), "Swipe up on the right of the screen.");
+  The<InputSystem>()->ChooseButtons();
+  EXPECT_EQ(explained(), "Tap the up button.");
+}
+
+TEST_F(TutorialTest, TheShootingHintEndsTwoSecondsAfterATapInsideIt) {
+  Enter("tamino", kMeadow + "- {use: hints/shoot, at: [10, 2]}\n");
+  GoTo(10, 3);
+  hands.Attack();
+  Pass(1);
+  GoTo(20, 3);
+  EXPECT_EQ(lessonsOver + CardOpacity(), 0);
+
+  GoTo(10);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 2);
+  hands.Attack();
+  Pass(2.7f);
+  EXPECT_EQ(lessonsOver, 1);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 0);
+}
+
+TEST_F(TutorialTest, TheTouchHintEndsAtATouchMadeInsideIt) {
+  Enter("tamino", kMeadow + "- {use: hints/touch, at: [10, 2]}\n");
+  for (const float x : {10, 20, 10, 20}) GoTo(x);
+  Interactive::InteractiveTouched.Raise();
+  EXPECT_EQ(lessonsOver, 0);
+  GoTo(10);
+  Interactive::InteractiveTouched.Raise();
+  Interactive::InteractiveTouched.Raise();
+  EXPECT_EQ(lessonsOver, 1);
+}
+
+TEST_F(TutorialTest, TheShieldHintStopsTimeOnlyForAShieldThatCanBeRaised) {
+  Enter("tamino", kMeadow + R"(
+- use: hud/shield_button
+- {use: hints/shield, at: [10, 2]}
+- {use: hints/shield, at: [20, 2]}
+- {use: hints/shield, at: [30, 2]}
+)",
+        kLevel5);
+  GoTo(10, 2);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 2);
+  Tap(Named("ShieldButton"));
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(The<Tamino_Shield>()->IsActive());
+
+  GoTo(20, Tamino_Shield::shieldDuration + 1);
+  EXPECT_FALSE(The<Tamino_Shield>()->IsActive());
+  GoTo(30);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(lessonsOver, 3);
+}
+
+TEST_F(TutorialTest, ThePartyHintDragsFromTheButtonUntilThePlayerDoes) {
+  Data_GameProgress::SetPapagenoDraggableEnabled();
+  Enter("tamino", kMeadow + R"(
+- use: hud/party
+- {name: Goal, at: [14, 1]}
+- {use: hints/party, at: [10, 2], with: {to: /Goal}}
+)");
+  GoTo(10);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 2);
+  EXPECT_TRUE(Reaches("ButtonPapageno") && Reaches("Goal") && Reaches("ButtonPapageno") && Reaches("Goal"));
+  Swipe(ScreenPointOf(Named("ButtonPapageno")), {900, 900});
+  GoTo(30);
+  GoTo(10, 4);
+  EXPECT_EQ(CardOpacity() + HandOpacity(), 0);
+}
+
+TEST_F(TutorialTest, TheTelekinesisHintEndsOnlyWithItsOwnRock) {
+  Enter("queen", kMeadow + R"(
+- {use: world/draggable, name: Taught, at: [6, 2]}
+- {use: world/draggable, name: Other, at: [-5, 2]}
+- {name: Goal, at: [-2, 6]}
+- {use: hints/telekinesis, at: [3, 2], with: {from: /Taught, to: /Goal}}
+)");
+  hands.Drag(ScreenPointOf(Named("Other")), {900, 900});
+  EXPECT_TRUE(Reaches("Taught") && Reaches("Goal"));
+  EXPECT_EQ(HandOpacity(), 1);
+  hands.Drag(ScreenPointOf(Named("Taught")), {900, 900});
+  Pass(4);
+  EXPECT_EQ(HandOpacity(), 0);
+}
+
+TEST_F(TutorialTest, TheSpiritsButtonIsShownOffOnceAndATapSendsItHome) {
+  const std::string hud = kMeadow + "- {use: hud/party, with: {spirits: true}}\n- use: hints/spirits_button\n";
+  Enter("tamino", hud);
+  const Ref<Object> seat = Named("SpiritsSeat");
+  const Vec3 home = seat->Position();
+  Data_GameProgress::SetChildrenDraggableEnabled();
+  Data_GameProgress::Level6_SetFreedSpirits();
+  seat->SetActive(true);
+  The<Tutorial_ChildrenPartyButton>()->ShowNewPartyButton();
+  Tap({1500, 300});
+  Pass(3);
+  EXPECT_EQ(CardOpacity(), 1);
+  EXPECT_LT(Distance(seat->Position(), Named("SpiritsHint")->Position()), 0.01f);
+
+  Tap({1500, 300});
+  Pass(1.1f);
+  EXPECT_LT(Distance(seat->Position(), home), 0.01f);
+  EXPECT_FALSE(Named("SpiritsHint")->IsActive());
+  Enter("tamino", hud);
+  EXPECT_FALSE(Named("SpiritsHint")->IsActive());
+}
+
+}  // namespace
+}  // namespace sirrel

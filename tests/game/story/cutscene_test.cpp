@@ -85,7 +85,7 @@ TEST_F(CutsceneTest, TheLetterboxFollowsTheFlagEvenInAPauseAndASceneLoadClearsIt
 TEST_F(CutsceneTest, OnlyTheFirstOpeningOfALevelStartsThePlayerAfresh) {
   Checkpoint_Torch::checkpointsLit = 4;
   const Ref<Sketch> sketch = Open();
-  EXPECT_EQ(Checkpoint_Torch::checkpointsLit, 0);
+  EXPECT_EQ(*Checkpoint_Torch::checkpointsLit, 0);
   EXPECT_TRUE(Data_GameProgress::Gameplay_LevelSessionActive());
   TapThrough();
   Pass(1.1f);

@@ -104,8 +104,9 @@ TEST_F(CertificateTest, ArrivesByMailAsItWasSavedAndSoDoesASecond) {
   Write("Address", "");
   TapKey(KeyboardKey::END);
   TypeText(".test");
-  // An impatient tap, while the send blocks.
-  SetMailWaitHook([] {
+  // Impatient taps, while the send blocks.
+  SetMailWaitHook([taps = 0]() mutable {
+    if (++taps > 3) return;
     InputFeed::Press(5, {100, 900});
     InputFeed::Lift(5);
   });
@@ -127,7 +128,8 @@ TEST_F(CertificateTest, ArrivesByMailAsItWasSavedAndSoDoesASecond) {
   for (int touch = 3; touch <= 6; ++touch) Ask();
   ASSERT_EQ(Send(), kSent);
   EXPECT_EQ(server.Received("mail").at(1)["body"].Text(), mail["body"].Text());
-  EXPECT_TRUE(server.ReceivedPicture() == picture);
+  EXPECT_TRUE(server.ReceivedPicture() == DataFile("Certificate.png"));
+  EXPECT_NEAR(server.ReceivedPicture().size(), picture.size(), picture.size() / 100) << "the sheet is there again";
 }
 
 TEST_F(CertificateTest, EveryFailedSendShowsTheErrorAndAllowsAnotherTry) {

@@ -23,7 +23,7 @@ class TutorialTest : public CharacterTest {
     Hero()->object->SetPosition(Hero()->Position().WithX(x));
     Pass(seconds);
   }
-  static float CardOpacity() { return The<Image>("Card")->color.a; }
+  static float CardOpacity(std::string_view hint = "HintScreen") { return Named(hint)->Find("Card")->Get<Image>()->color.a; }
   static float HandOpacity() { return The<Tutorial_TapAnimation>()->Get<Image>()->color.a; }
   static Vec2 Fingertip() { return Canvas::ToScreen(*The<Tutorial_TapAnimation>()->object); }
   /// Whether the hand gets to that object, which may move on the screen meanwhile.
@@ -54,7 +54,7 @@ TEST_F(TutorialTest, AMovementHintShowsInsideItsZoneAndClosesForGoodBehindTheCha
   EXPECT_EQ(lessonsOver, 0) << "the child widens the zone";
   GoTo(30);
   EXPECT_EQ(lessonsOver, 1);
-  EXPECT_FALSE(Named("Panel")->IsActive());
+  EXPECT_FALSE(The<Tutorial_FromActivator>()->object->IsActive());
   GoTo(10);
   EXPECT_EQ(CardOpacity() + HandOpacity(), 0);
 }
@@ -71,7 +71,7 @@ TEST_F(TutorialTest, OnlyTheChosenSchemeIsExplained) {
   Enter("tamino", kMeadow + "- {use: hints/jump, at: [10, 2]}\n");
   const auto explained = [] {
     std::string words;
-    for (const Ref<Object>& scheme : Named("Panel")->Children()) {
+    for (const Ref<Object>& scheme : The<Tutorial_FromActivator>()->object->Children()) {
       if (scheme->Get<CanvasGroup>()->alpha > 0) words += scheme->Find("Words")->Get<Text>()->text;
     }
     return words;
@@ -172,7 +172,7 @@ TEST_F(TutorialTest, TheSpiritsButtonIsShownOffOnceAndATapSendsItHome) {
   The<Tutorial_ChildrenPartyButton>()->ShowNewPartyButton();
   Tap({1500, 300});
   Pass(3);
-  EXPECT_EQ(CardOpacity(), 1);
+  EXPECT_EQ(CardOpacity("SpiritsHint"), 1);
   EXPECT_LT(Distance(seat->Position(), Named("SpiritsHint")->Position()), 0.01f);
 
   Tap({1500, 300});

@@ -53,7 +53,7 @@ class Sketch : public LevelCutscene {
 class CutsceneTest : public StoryTest {
  protected:
   static Ref<Sketch> Open() {
-    Set("- use: kit/keepers", kLevel5);
+    Set("", kLevel5);
     return Object::Create("Sketch")->Add<Sketch>();
   }
   static float Darkness() { return The<Loader>()->Get<Image>()->color.a; }

@@ -32,7 +32,7 @@ class StoryTest : public SceneTest {
 - {name: Camera, tag: MainCamera, Camera: {}, Camera_Earthquake: {}}
 - {use: story/actors/tamino, at: [-2, 0]}
 - {use: story/actors/papageno, at: [2, 0], turn: [0, 180, 0]}
-)" + more,
+)" + more + "\n- use: kit/keepers",
          index);
     The<Dialog_Loader>()->dialogInitiators = DialogInitiators::From(Json::Parse(kDialogs));
     The<Sentence_Loader>()->sentenceInitiators = SentenceInitiators::From(Json::Parse(kRemarks));

@@ -53,9 +53,9 @@ bool UI_Certificate::SendEmail(const std::string& path) const {
 
 Routine UI_Certificate::_WaitForClick() {
   emailSendError->SetActive(true);
-  // Taps made while the send blocked all arrive in the next tick, and are no answer to the result.
+  // Taps made while the send blocked arrive in the next ticks, and are no answer to the result.
   co_await NextFrame();
-  co_await NextFrame();
+  co_await Until([] { return !Input::PointerPressed() && !Input::PointerHeld() && !Input::PointerReleased(); });
   co_await Until(Input::PointerPressed);
   emailSendError->SetActive(false);
 }

@@ -58,7 +58,7 @@ void Dialog_BubblePlacement::Enabled() {
 void Dialog_BubblePlacement::BeginLine() {
   const Vec2 size = bubble->textBox->PreferredSize() + kPadding;
   card->Resize({std::max(size.x, kLeastSize.x), std::max(size.y, kLeastSize.y)});
-  side = SpeakerOnScreen().x < Screen::Width() * 0.6f ? 1 : -1;
+  side = SpeakerOnScreen().x < Screen::Width() * 0.52f ? 1 : -1;
   voiceDue = true;
 }
 
@@ -93,8 +93,11 @@ void Dialog_BubblePlacement::Place() {
   const float wantedY = body.y + reach + kTailLength + size.y / 2;
   const float givenWay = InverseLerp(0, kGiveWayDepth, wantedY - centres.max.y);
   const float aside = Lerp(size.x * kOffCentre, size.x / 2 + kTailLength + reach / 2, givenWay);
-  const Vec2 centre = Nearest(centres, {body.x + side * aside, wantedY});
+  Vec2 centre = Nearest(centres, {body.x + side * aside, wantedY});
   const Vec2 mouth = body + Vec2{0, reach * 0.6f};
+  if (Rect::Around(centre, size).Contains(mouth)) {
+    centre = Nearest(centres, {body.x + side * size.x * kOffCentre, body.y - kTailLength - size.y / 2});
+  }
   const Tail tail = TailTowards(Rect::Around(centre, size), mouth + Vec2{side * reach * 0.2f, 0});
 
   bubble->bubbleHolder->SetLocalPosition({tail.root, 0});

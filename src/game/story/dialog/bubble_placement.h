@@ -8,7 +8,7 @@
 namespace sirrel {
 
 /// Fits the speech bubble of its object to its words and keeps it on the screen, with its tail towards the speaker:
-/// above the head where there is room, else beside it.
+/// above the head where there is room, else beside it, else below.
 ///
 /// A cutscene's actor and the character it stands in for get the same lines. Of bubbles of one name, only the one whose
 /// speaker is nearest the middle of the screen is seen and heard.

@@ -1,0 +1,71 @@
+#include "game/story/level_cutscenes/level2_serpent_intro.h"
+
+#include "engine/physics/collider.h"
+#include "game/characters/camera/camera_dialog.h"
+#include "game/characters/camera/camera_follow.h"
+#include "game/characters/input/input_controller.h"
+#include "game/characters/locomotion/jumping.h"
+#include "game/characters/locomotion/running.h"
+#include "game/story/sentences/sentence_presentation.h"
+#include "game/story/sentences/sentence_selector.h"
+#include "game/world/contact.h"
+
+namespace sirrel {
+namespace {
+
+constexpr const char* kRemark = "SerpentIntro";
+
+}  // namespace
+
+REGISTER(Cutscene_Level2_SerpentIntro)
+
+void Cutscene_Level2_SerpentIntro::TriggerEntered(Collider& other) {
+  if (!IsCharacter(other)) return;
+  Listen(PlayableCharacter_Jumping::Grounded, &Cutscene_Level2_SerpentIntro::ResetMovement);
+  StartCutscene();
+  // On foot he has no landing to wait for.
+  const Ref<PlayableCharacter_Jumping> feet = other.GetInChildren<PlayableCharacter_Jumping>();
+  if (feet->grounded && !feet->jumping) ResetMovement();
+}
+
+void Cutscene_Level2_SerpentIntro::Lint() { Sentence_Loader::Require(kRemark, {0}); }
+
+void Cutscene_Level2_SerpentIntro::StartCutscene() {
+  SetupCutsceneCameraSettings();
+  Get<Collider>()->SetEnabled(false);
+  OnCutsceneStarted();
+  if (tremor) tremor->SetActive(true);
+  Tween(Camera::Main()->object).Shake({0.1f, 0.1f, 0}, {.seconds = 3, .ease = Ease::IN_OUT_QUAD, .done = [this] {
+                                                          PapagenoSpeak();
+                                                        }});
+}
+
+void Cutscene_Level2_SerpentIntro::SetupCutsceneCameraSettings() const {
+  for (const char* anchor : {"Main", "Papageno"}) {
+    Camera::Main()->Get<Camera_Dialog>()->SetupTransforms(anchor, cameraPosition);
+  }
+}
+
+void Cutscene_Level2_SerpentIntro::ResetMovement() {
+  Unsubscribe(PlayableCharacter_Jumping::Grounded);
+  PlayableCharacter_Running::StopMovement(true);
+  Input_Controller::xAxis = 0;
+  Input_Controller::yAxis = 0;
+}
+
+void Cutscene_Level2_SerpentIntro::PapagenoSpeak() {
+  Sentence_Selector::ShowSentence(kRemark, 0);
+  StartRoutine(_EndCutscene());
+}
+
+Routine Cutscene_Level2_SerpentIntro::_EndCutscene() {
+  co_await Sentence_Presentation::Silence();
+  OnCutsceneEnded();
+  PlayableCharacter_Running::EnableMovement();
+  const Ref<Camera_Follow> follower = Camera::Main()->Get<Camera_Follow>();
+  follower->SetEnabled(true);
+  follower->StartFollowing();
+  SetEnabled(false);  // Which also disarms a stop that is still waiting for a landing.
+}
+
+}  // namespace sirrel

@@ -1,5 +1,7 @@
 """What the characters pick up, and the shield."""
 
+from math import degrees
+
 from paint import *
 
 STONE_COLOURS = {1: ("#b8fff0", "#1fae9c"), 2: ("#ffd6ec", "#e0569c"), 3: ("#fff6c0", "#f0a020")}
@@ -28,18 +30,34 @@ def stone(s):
     s.fill(star(13, -17, 11), "#ffffff")
 
 
-@picture((-150, -150, 150, 150), density=70)
+@picture((-160, -160, 160, 160), density=70)
+def shield_bubble(s):
+    """A globe of the Queen's night, so that the tune shows against the brightest sky."""
+    night, moonlight = "#28308c", "#a8e6ff"
+    depths = [(night, a) for a in (0.1, 0.12, 0.15, 0.2, 0.3, 0.45, 0.66, 0.85)]
+    s.line(disc(0, 0, 138), moonlight, 12, 0.9, blur=6)
+    s.fill(disc(0, 0, 138), s.around(0, 0, 138, *depths))
+    s.line(disc(0, 0, 138), "#f2fbff", 2.6)
+    s.fill(sliver(arc(0, 0, 96, pi * 1.1, pi * 1.42), 7), "#ffffff", 0.5)
+
+
+@picture((-150, -150, 150, 150), density=100)
 def shield(s):
     """A stave bent into a ring, with notes riding on it."""
-    clear = ("#ffe08a", 0)
-    s.fill(disc(0, 0, 146), s.around(0, 0, 146, *[clear] * 5, ("#ffe08a", 0.06), ("#ffd060", 0.2), ("#fff2b8", 0.4), clear))
-    for radius in range(112, 137, 6):
-        s.fill(ring(0, 0, radius, 1.3), "#fff2b8", 0.75)
-    for i in range(11):
-        angle = tau * i / 11 + rnd(-0.1, 0.1)
-        radius = rnd(110, 124)
-        s.fill(disc(*polar(0, 0, angle, radius), 5), "#ffffff")
-        s.line([polar(0, 0, angle + 0.035, radius), polar(0, 0, angle + 0.035, radius + 19)], "#ffffff", 1.8)
+    for line in range(5):
+        wave = [polar(0, 0, a, 106 + 6 * line + 3 * sin(5 * a)) for a in steps(0, tau, 120)]
+        s.line(wave, "#c8f0ff", 1.2, 0.8)
+    for i in range(12):
+        angle = tau * i / 12
+        with s.group(f'transform="rotate({degrees(angle):.0f}) translate(0 {-rnd(104, 116):.0f})"'):
+            glow(s, 2, -8, 22, GOLD, 0.55)
+            if i % 3 == 2:
+                s.fill(star(0, -8, 12, 4, 0.3), "#ffffff")
+                continue
+            heads = (-7, 8) if i % 3 else (0,)
+            beam = [(-2.5, -20), (12.5, -21)] if i % 3 else spline([(4.5, -21), (11, -14), (11, -7)])
+            s.fill("".join(disc(x, 0, 5.6, 4.2) + box(x + 3.4, -21, 2.2, 21) for x in heads), GOLD_HI)
+            s.line(beam, GOLD_HI, 3)
 
 
 @picture((-90, -90, 90, 90), unit=1)

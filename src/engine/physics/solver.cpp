@@ -67,12 +67,16 @@ bool Stumbles(const Presence& own, b2Contact& contact, const Bearing& bearing) {
   return b.upperBound.y < a.lowerBound.y + kSeamHeight;
 }
 
-void SetMass(b2Body& body, float mass) {
+/// A body that is frozen on both axes turns as on an axle: it keeps its own inertia, but nothing can shift it.
+float MassToShift(const Body& body) { return body.freezeX && body.freezeY && !body.freezeRotation ? 1e6f : body.mass; }
+
+void SetMass(b2Body& body, float mass, float massToShift) {
   body.ResetMassData();
   b2MassData data;
   body.GetMassData(&data);
   data.I = data.mass > 0 && !body.IsFixedRotation() ? data.I * mass / data.mass : 0;
-  data.mass = mass;
+  data.mass = massToShift;
+  if (massToShift != mass) data.center.SetZero();
   body.SetMassData(&data);
 }
 
@@ -207,7 +211,7 @@ void Solver::Push(Entry& entry) {
   }
   if (IsDynamic(solved)) {
     solved.SetFixedRotation(body.freezeRotation);
-    if (solved.GetMass() != body.mass) SetMass(solved, body.mass);
+    if (solved.GetMass() != MassToShift(body)) SetMass(solved, body.mass, MassToShift(body));
     const float gravityScale = body.freezeY ? 0 : body.gravityScale;
     if (solved.GetGravityScale() != gravityScale) solved.SetAwake(true);
     solved.SetGravityScale(gravityScale);

@@ -13,8 +13,15 @@ void Button_SpecialSirrel::Enabled() {
   Listen(Tamino_Shield::ShieldDelayStarted, [this](int seconds) { Fill(0, 1, static_cast<float>(seconds)); });
 }
 
+bool Button_SpecialSirrel::HasShield() const { return shield && shield->object->IsActiveSelf(); }
+
+void Button_SpecialSirrel::FrameStep() {
+  presence->interactable = presence->blocksTouches = HasShield();
+  presence->alpha = HasShield() ? 1 : 0;
+}
+
 void Button_SpecialSirrel::OnTouched() {
-  if (shield && shield->object->IsActiveSelf() && !shield->IsActive() && shield->canActivate) shield->ActivateShield();
+  if (HasShield() && !shield->IsActive() && shield->canActivate) shield->ActivateShield();
 }
 
 void Button_SpecialSirrel::Fill(float from, float to, float seconds) {

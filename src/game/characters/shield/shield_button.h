@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/behaviour.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/characters/input/touchable.h"
 
@@ -12,13 +13,17 @@ class Tamino_Shield;
 class Button_SpecialSirrel : public Behaviour, public ITouchable {
  public:
   Ref<Image> fillImage;
-  SETTINGS(fillImage)
+  /// Hides the button for as long as Tamino has no shield.
+  Ref<CanvasGroup> presence;
+  SETTINGS(fillImage, presence)
   OPERATIONS(OnTouched)
 
   void OnTouched() override;
 
  private:
   void Enabled() override;
+  void FrameStep() override;
+  bool HasShield() const;
   void Fill(float from, float to, float seconds);
 
   Ref<Tamino_Shield> shield;

@@ -23,6 +23,7 @@ add_test(NAME Monkey.Playground COMMAND sirrel-playtest monkey 9 --seconds 120)
 
 # The palace: add_playthrough(4 12)
 
-# The desert: add_playthrough(5 18)
+# The desert.
+add_playthrough(5 18)
 
 # The temple: add_playthrough(6 20)

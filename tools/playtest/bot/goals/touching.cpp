@@ -3,6 +3,7 @@
 #include "game/characters/shield/shield.h"
 #include "game/characters/shield/shield_button.h"
 #include "game/story/sentences/sentence_presentation.h"
+#include "game/world/party/button_draggable.h"
 #include "playtest/bot/goal.h"
 
 namespace sirrel {
@@ -72,15 +73,17 @@ void Drag(Bot& bot, const Dragging& dragging) {
   way.push_back(dragging.onto);
   for (const Place& place : way) {
     const Vec2 miss = bot.Aim({});
-    finger = Slide(bot, finger, [&] { return bot.OnScreen({.name = {}, .point = bot.Locate(place) - kHangsAbove}) + miss; });
+    finger =
+        Slide(bot, finger, [&] { return bot.OnScreen({.name = {}, .point = bot.Locate(place) - kHangsAbove}) + miss; });
   }
   bot.hands.Lift();
   bot.Wait(0.5f);
 }
 
 Ref<Button> PartyButton(const std::string& who) {
-  for (const Ref<Button>& button : FindComponents<Button>()) {
-    if (Contains(button->object->name, who) && button->IsWithinReach()) return button;
+  for (const Ref<Button_Draggable>& member : FindComponents<Button_Draggable>()) {
+    const Ref<Button> button = member->Get<Button>();
+    if (Contains(button->object->name, who) && member->IsRunning() && button->IsWithinReach()) return button;
   }
   return nullptr;
 }

@@ -19,7 +19,7 @@ add_test(NAME Monkey.Playground COMMAND sirrel-playtest monkey 9 --seconds 120)
 
 # The treetops: add_playthrough(2 17)
 
-# The caverns: add_playthrough(3 18)
+add_playthrough(3 18)
 
 # The palace: add_playthrough(4 12)
 

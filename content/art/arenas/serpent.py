@@ -46,15 +46,16 @@ def heart(s):
 def flame(s):
     """A tongue of fire that flies to the right, in white."""
     edge = [(44, 0), (32, -22), (4, -30), (-26, -28), (-56, -38), (-36, -15), (-84, -4), (-40, 8), (-62, 32), (-22, 25)]
-    shape = poly(spline(edge + [(6, 29), (32, 21)], 5, True))
-    s.fill(shape, s.along(-80, 0, 40, 0, "#d8c0c0", "#ffffff", "#ffffff"))
+    outline = spline(edge + [(6, 29), (32, 21)], 5, True)
+    s.fill(poly(outline), "#f0a898")
+    s.fill(poly(place(outline, 6, 0, 0.72)), "#ffffff")
 
 
 def omen(s, length, near, far):
     """A reddened lane with dashed edges and barbs, from the origin to the right."""
     fade = s.along(0, 0, length, 0, ("#ffffff", 0), *["#ffffff"] * 12, ("#ffffff", 0))
     with s.faded(fade):
-        s.fill(poly([(0, -near), (length, -far), (length, far), (0, near)]), EMBER, 0.3)
+        s.fill(poly([(0, -near), (length, -far), (length, far), (0, near)]), EMBER, 0.4)
         for x in range(20, length, 56):
             for side in (-1, 1):
                 s.line([(u, side * lerp(near, far, u / length)) for u in (x, x + 32)], HOT, 5, 0.9)

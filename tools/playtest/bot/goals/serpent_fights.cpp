@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/characters/facing.h"
 #include "game/characters/locomotion/jumping.h"
 #include "game/characters/pickups/amplifier.h"
@@ -68,35 +69,35 @@ class Arena {
   bool alarmed = false;
 };
 
-/// Papageno keeps to the far corner, where blobs can come from one side only, and leaves it for a beam or the lever.
+/// Papageno keeps to a ledge, from which he stones the blobs, and leaves it only for a rush or the lever.
 class CliffFight : Arena {
  public:
   using Arena::Arena;
 
   void Win() {
+    GoTo(bot, {.name = {}, .point = origin + Vec2{3.1f, 0}});
     for (; !serpent->IsDead(); bot.Step()) {
       Notice(BeamThreatens() || RushThreatens());
       const bool onPlatform = cannon->readyToFire && Soles() > PlaceOf(*lever->object).y - 0.3f;
       if (Grounded() && SecondsToFireball() < 0.45f) {
-        bot.React();
-        Jump();
+        Dodge();
       } else if (RushThreatens() && !onPlatform) {
-        HoldTheCorner();
+        KeepLow();
       } else if (cannon->readyToFire && (onPlatform || !BeamThreatens())) {
         GoForTheLever();
-      } else if (BeamThreatens() || Pose() == "Exhale") {
-        Climb(kLedge);
       } else {
-        HoldTheCorner();
+        Climb(NearerLedge());
+        if (Soles() > 1 && Pose() != "Idle") StoneBlobs();
       }
     }
     bot.Steer(0);
   }
 
  private:
-  static constexpr float kCorner = 9.7f;
-  static constexpr Vec2 kLedge{7, 3};
+  static constexpr float kLedgeHeight = 2.65f;
 
+  /// The right one gives more time to see a fireball coming, and is the nearer from most places.
+  Vec2 NearerLedge() const { return {Here().x < 1.5f && Soles() < 1 ? -0.4f : 6.6f, kLedgeHeight}; }
   float Soles() const { return bot.Character().Get<Collider>()->Bounds().min.y - origin.y; }
   bool Grounded() const { return bot.Legs()->grounded && !bot.Legs()->jumping; }
 
@@ -116,18 +117,35 @@ class CliffFight : Arena {
     bot.Wait(0.1f);
   }
 
+  /// Ducks under a fireball that comes at his head, and jumps any other.
+  void Dodge() {
+    const auto comesHigh = [this](const Missile& ball) {
+      const float seconds = (Here().x - ball.at.x) / ball.velocity.x;
+      return seconds > 0 && seconds < 0.8f && ball.at.y + ball.velocity.y * seconds > Here().y + 0.75f;
+    };
+    const bool duck = std::ranges::any_of(Fireballs(), comesHigh);
+    if (duck) bot.Steer(0);
+    bot.React();
+    if (!duck) return Jump();
+    bot.Step();
+    bot.hands.Duck(true);
+    bot.Wait(0.65f);
+    bot.hands.Duck(false);
+    bot.Step();
+  }
+
   void Climb(Vec2 footing) {
     const float gap = footing.x - Here().x;
     bot.Steer(std::abs(gap) > 0.6f ? Sign(gap) : 0);
-    if (Soles() > footing.y - 0.2f) return;
-    if (Grounded() ? std::abs(gap) < 7 : bot.Velocity().y < 0) Jump();
+    const bool below = Soles() < footing.y - 0.2f;
+    const bool atBrink = !Physics::Raycast(bot.Where() + Vec2{Sign(gap) * 0.5f, 0}, {0, -1}, 1.5f, {"Walkable"});
+    if (Grounded() ? (below && std::abs(gap) < 6) || (atBrink && std::abs(gap) > 2) : below && bot.Velocity().y < 0)
+      Jump();
   }
 
   void GoForTheLever() {
-    const Vec2 deck = PlaceOf(*lever->object);
-    if (Soles() < kLedge.y - 0.2f) onTheWayUp = false;
-    if (Grounded() && Soles() > kLedge.y - 0.2f) onTheWayUp = true;
-    Climb(onTheWayUp ? deck : kLedge);
+    if (Grounded()) onTheWayUp = Soles() > 1;
+    Climb(onTheWayUp ? PlaceOf(*lever->object) : NearerLedge());
     // In these poses the serpent will still be out when the ball arrives, and no beam can meet the sinking platform.
     if (lever->inRange && Grounded() && (Pose() == "Spit" || Pose() == "Exhale" || Pose() == "Emerge")) {
       bot.Steer(0);
@@ -135,30 +153,29 @@ class CliffFight : Arena {
     }
   }
 
-  void HoldTheCorner() {
-    const float gap = kCorner - Here().x;
-    const Ref<Object> blob = NearestBlob();
-    const float ahead = blob ? PlaceOf(*blob).x - Here().x : kInfinity;
-    const bool onFloor = Grounded() && Soles() < 1;
-    if (!onFloor || std::abs(ahead) > (std::abs(gap) < 0.7f ? 10 : 4))
-      return bot.Steer(std::abs(gap) > 0.5f ? Sign(gap) : 0);
-    const bool facing = Ahead(*figure).x == Sign(ahead);
-    bot.Steer(facing ? 0 : Sign(ahead));
-    if (facing && SecondsToFireball() > 0.9f && ++ticks % 6 == 0) bot.hands.Attack();
+  /// Drops between the ledges where the blobs are furthest off, and stands his ground.
+  void KeepLow() {
+    const auto room = [this](float x) { return std::min(DistanceToBlob(x), 6.0f) - 0.6f * std::abs(x - Here().x); };
+    const float refuge = std::max({-3.6f, 3.1f, 9.7f}, [&](float a, float b) { return room(a) < room(b); });
+    bot.Steer(Soles() > 1 || Here().x < -3.6f ? Towards(refuge - Here().x) : 0);
+    if (Soles() < 1) StoneBlobs();
   }
 
-  Ref<Object> NearestBlob() const {
-    Ref<Object> nearest;
-    const auto distance = [this](const Object& blob) { return std::abs(PlaceOf(blob).x - Here().x); };
+  void StoneBlobs() {
+    const bool atLeisure = Grounded() && std::abs(bot.Velocity().x) < 0.1f && SecondsToFireball() > 0.9f;
+    if (atLeisure && DistanceToBlob(Here().x) < 9 && ++ticks % 4 == 0) bot.hands.Attack();
+  }
+
+  float DistanceToBlob(float x) const {
+    float least = kInfinity;
     for (const Ref<Enemy_SharptheethBlob>& blob : FindComponents<Enemy_SharptheethBlob>()) {
-      if (!blob->IsDead() && (!nearest || distance(*blob->object) < distance(*nearest))) nearest = blob->object;
+      if (!blob->IsDead()) least = std::min(least, std::abs(PlaceOf(*blob->object).x - x));
     }
-    return nearest;
+    return least;
   }
 
   const Ref<BossFight_Canon> cannon = FindComponent<BossFight_Canon>();
   const Ref<Interactive_Lever> lever = FindComponent<BossFight_LeverPlatform>()->GetInChildren<Interactive_Lever>();
-  const Ref<Object> figure = bot.Character().object->Find("Figure");
   /// He has gained a ledge, from which the platform is in reach.
   bool onTheWayUp = false;
   int ticks = 0;
@@ -184,13 +201,14 @@ class CavernFight : Arena {
       const Vec2 aim = charm && !armed ? PlaceOf(*charm->object) : facing ? kPost : Here() - Vec2{1, 0};
       const Vec2 course = BestCourse(aim);
       bot.Steer(course.x, course.y);
-      if (armed && facing && course == Vec2{} && HasClearThrow()) bot.hands.Attack();
+      const bool worthAThrow = armed ? !BatIsAhead(13, 3.4f) && SerpentIsInReach() : !charm && BatIsAhead(9, 2.8f);
+      if (facing && course.x <= 0 && Danger({}) == 0 && worthAThrow) bot.hands.Attack();
     }
     bot.Steer(0);
   }
 
  private:
-  static constexpr Vec2 kPost{3.5f, 8.5f};
+  static constexpr Vec2 kPost{2.5f, 8.5f};
   static constexpr Rect kRoom{{-2.5f, 1.1f}, {11.2f, 13.4f}};
 
   void WatchTheAir() {
@@ -246,14 +264,17 @@ class CavernFight : Arena {
     return best;
   }
 
-  /// A spear would rather fly at a bat that is ahead of them.
-  bool HasClearThrow() const {
-    const auto inTheWay = [this](const auto& bat) {
+  /// Any spear would rather fly at such a bat than at the serpent.
+  bool BatIsAhead(float reach, float band) const {
+    return std::ranges::any_of(bats, [&](const auto& bat) {
       const Vec2 gap = bat.second.at - Here();
-      return gap.x < 0.5f && gap.x > -13 && std::abs(gap.y) < 3.6f;
-    };
-    return (Pose() == "Spit" || Pose() == "Idle" || Pose() == "Exhale") && Distance(Here(), kPost) < 3 &&
-           std::ranges::none_of(bats, inTheWay);
+      return gap.x < 0.5f && gap.x > -reach && std::abs(gap.y) < band;
+    });
+  }
+
+  bool SerpentIsInReach() const {
+    const bool staysOut = Pose() == "Spit" || Pose() == "Idle" || Pose() == "Exhale";
+    return staysOut && Rect{{-3, 5.5f}, {6, 11.5f}}.Contains(Here());
   }
 
   const Ref<Object> figure = bot.Character().object->Find("Figure");

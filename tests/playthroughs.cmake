@@ -15,7 +15,8 @@ endfunction()
 
 add_test(NAME Monkey.Playground COMMAND sirrel-playtest monkey 9 --seconds 120)
 
-# The forest: add_playthrough(1 15)
+# The forest.
+add_playthrough(1 15)
 
 # The treetops: add_playthrough(2 17)
 

@@ -12,7 +12,8 @@ class Camera_Earthquake : public Behaviour {
   static void StopEarthquake();
 
  private:
-  void Woken() override { thisObject = Ref(this); }
+  /// Not as it wakes, so that a cutscene's own camera can take over and hand back.
+  void Enabled() override { thisObject = Ref(this); }
 
   static inline SceneState<Ref<Camera_Earthquake>> thisObject;
 };

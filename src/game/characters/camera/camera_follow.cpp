@@ -34,7 +34,7 @@ void Camera_Follow::Started() {
 }
 
 void Camera_Follow::LateStep() {
-  if (!follow || Time::Delta() == 0) return;
+  if (!follow || !target || Time::Delta() == 0) return;
   const Vec3 followed = target->Position();
   if (const float dx = followed.x - m_LastTargetPosition.x; std::abs(dx) > lookAheadMoveThreshold) {
     m_LookAheadPos = {lookAheadFactor * Sign(dx), 0, 0};

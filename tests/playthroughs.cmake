@@ -27,4 +27,4 @@ add_playthrough(3 18)
 # The desert.
 add_playthrough(5 18)
 
-# The temple: add_playthrough(6 20)
+add_playthrough(6 20)

@@ -1,17 +1,72 @@
 #include "game/story/level_cutscenes/level6_children.h"
 
+#include "game/characters/camera/camera_dialog.h"
+#include "game/characters/camera/camera_follow.h"
+#include "game/characters/locomotion/running.h"
 #include "game/game_state/game_progress.h"
+#include "game/story/dialog/dialog_presentation.h"
+#include "game/world/props/children_statue.h"
 
 namespace sirrel {
 
 REGISTER(Cutscene_Level6_Children)
 
+void Cutscene_Level6_Children::Lint() { Dialog_Loader::Require("Statue", {0}); }
+
+void Cutscene_Level6_Children::HandleEnable() {
+  if (Data_GameProgress::Level6_FreedSpirits()) {
+    stoneChildren->SetActive(false);
+    object->SetActive(false);
+    return;
+  }
+  SetupCamera();
+  Listen(Interactive_ChildrenStatue::ThirdStoneSet, &Cutscene_Level6_Children::StartCutscene);
+}
+
+void Cutscene_Level6_Children::SetupCamera() const {
+  const Ref<Camera_Dialog> camera = Camera::Main()->Get<Camera_Dialog>();
+  camera->SetupTransforms("Main", cameraMainPos);
+  camera->SetupTransforms("Tamino", cameraTaminoPos);
+  camera->SetupTransforms("Papageno", cameraPapagenoPos);
+  camera->SetupTransforms("Spirits", cameraSpiritsPos);
+}
+
 void Cutscene_Level6_Children::StartCutscene() {
   OnCutsceneStarted();
+  Listen(Animation_QueenAppears::QueenAppeared, [this] { childrenAppeared = true; });
+  Listen(Animation_QueenAppears::QueenDisappeared, [this] { childrenDisappeared = true; });
+  StartRoutine(_Cutscene());
+}
+
+Routine Cutscene_Level6_Children::_Cutscene() {
+  PlayableCharacter_Running::StopMovement(true);
+  spiritsToButton->object->SetActive(false);
+  papagenoToButton->AnimateFromButton();
+  childrenAppearAnim->QueenAppear(true);
+  co_await Until([this] { return childrenAppeared; });
+  Tween(stoneChildren).FadeTo(0, {.seconds = 0.6f, .ease = Ease::LINEAR});
+  co_await Seconds(1);
+
+  co_await Dialog_Presentation::Converse("Statue", 0);
+  childrenAppearAnim->QueenDisappear(true);
+  co_await Until([this] { return childrenDisappeared; });
+
+  JoinParty();
+  OnCutsceneEnded();
+  childrenPartyTutorial->ShowNewPartyButton();
+  const Ref<Camera_Follow> follower = Camera::Main()->Get<Camera_Follow>();
+  follower->SetEnabled(true);
+  follower->StartFollowing();
+  PlayableCharacter_Running::EnableMovement();
+}
+
+void Cutscene_Level6_Children::JoinParty() const {
   Data_GameProgress::SetChildrenDraggableEnabled();
   Data_GameProgress::Level6_SetFreedSpirits();
   Data_GameProgress::Level6_SetStones(3);
-  OnCutsceneEnded();
+  spiritsToButton->object->SetActive(true);
+  spiritsToButton->AnimateToButton();
+  papagenoToButton->AnimateToButton();
 }
 
 }  // namespace sirrel

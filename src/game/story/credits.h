@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace sirrel {
+
+/// Rolls its children up the screen, to where the scene has them, and then returns to the menu.
+class Credits : public Behaviour {
+ public:
+  /// It and the children start transparent.
+  Ref<Object> creditsBG;
+  float moveFromY = 0;
+  /// Of the roll, in seconds.
+  float time = 60;
+  /// Activated once the roll is well under way, so that a tap meant for the last line of talk cannot end it.
+  Ref<Object> wayOut;
+  SETTINGS(creditsBG, moveFromY, time, wayOut)
+
+  void RollCredits();
+  static void EndGame() { LoadNextLevel(); }
+  static void LoadNextLevel();
+};
+
+}  // namespace sirrel

@@ -42,6 +42,14 @@ def heart(s):
     s.fill(disc(-15, -14, 7, 5), "#ffffff", 0.6)
 
 
+@picture((-40, -30, 40, 30), unit=100, density=130)
+def eyelid(s):
+    """Lies over the eye of the serpent's figure."""
+    with s.group('transform="rotate(14)"'):
+        s.fill(disc(0, 0, 36, 24), "#2cc083", blur=1)
+        s.line(sag(-24, -2, 24, 0, 9), "#0c3c40", 5)
+
+
 @picture((-90, -44, 50, 44))
 def flame(s):
     """A tongue of fire that flies to the right, in white."""
@@ -55,14 +63,16 @@ def omen(s, length, near, far):
     """A reddened lane with dashed edges and barbs, from the origin to the right."""
     fade = s.along(0, 0, length, 0, ("#ffffff", 0), *["#ffffff"] * 12, ("#ffffff", 0))
     with s.faded(fade):
-        s.fill(poly([(0, -near), (length, -far), (length, far), (0, near)]), EMBER, 0.4)
+        s.fill(poly([(0, -near), (length, -far), (length, far), (0, near)]), mix(EMBER, EMBER_LO, 0.35), 0.45)
         for x in range(20, length, 56):
             for side in (-1, 1):
-                s.line([(u, side * lerp(near, far, u / length)) for u in (x, x + 32)], HOT, 5, 0.9)
+                dash = [(u, side * lerp(near, far, u / length)) for u in (x, x + 32)]
+                s.line(dash, EMBER_LO, 11)
+                s.line(dash, HOT, 5)
         for x in range(110, length - 60, 125):
             barb = poly(place([(0.5, 0), (-0.4, -1), (-0.05, 0), (-0.4, 1)], x, 0, lerp(near, far, x / length) * 0.55))
-            s.line(barb, HOT, 3, 0.9)
-            s.fill(barb, EMBER, 0.85)
+            s.line(barb, HOT, 7)
+            s.fill(barb, EMBER)
 
 
 @picture((0, -80, BEAM_LENGTH, 80), density=50)

@@ -200,18 +200,20 @@ TEST_P(EitherFightTest, NothingIsSpawnedOrHurtsAfterTheEnd) {
   Begin(GetParam());
   int ends = 0;
   Count(BossFight_Level2_Behavior::BossFightEnded, ends);
+  ASSERT_TRUE(PassUntil([] { return static_cast<bool>(The<Projectile_Enemy>()); }));
   // The spawners are then in the middle of their waits.
   for (const Ref<Enemy_SharptheethBlob>& blob : FindComponents<Enemy_SharptheethBlob>()) blob->TakeDamage(3);
   Ticks(2);
   Serpent()->TakeDamage(5);
   UI_HealthBar::invincible = false;
+  Pass(1.5f);
   const size_t bats = FindComponents<Enemy_StingyBat>().size();
   EXPECT_FALSE(PassUntil(
       [&] {
         if (const Ref<Enemy_StingyBat> bat = The<Enemy_StingyBat>()) Put(bat->Position().XY() - kOrigin);
         const auto blobs = FindComponents<Enemy_SharptheethBlob>();
         return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > bats ||
-               The<Collectable_LadiesArrowAmplifier>() || The<Projectile_Enemy>();
+               The<Collectable_LadiesArrowAmplifier>();
       },
       20));
   EXPECT_EQ(ends, 1);

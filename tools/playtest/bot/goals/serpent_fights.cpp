@@ -145,7 +145,10 @@ class CliffFight : Arena {
 
   void GoForTheLever() {
     if (Grounded()) onTheWayUp = Soles() > 1;
-    Climb(onTheWayUp ? PlaceOf(*lever->object) : NearerLedge());
+    // He does not leap for the platform across the path of a high fireball.
+    const auto flyingHigh = [this](const Missile& ball) { return ball.at.x < Here().x && ball.velocity.y > -0.8f; };
+    const bool waits = Grounded() && Soles() < kLedgeHeight + 1 && std::ranges::any_of(Fireballs(), flyingHigh);
+    Climb(onTheWayUp && !waits ? PlaceOf(*lever->object) : NearerLedge());
     // In these poses the serpent will still be out when the ball arrives, and no beam can meet the sinking platform.
     if (lever->inRange && Grounded() && (Pose() == "Spit" || Pose() == "Exhale" || Pose() == "Emerge")) {
       bot.Steer(0);

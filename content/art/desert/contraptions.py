@@ -28,8 +28,9 @@ def seesaw_pivot(s):
 @picture((-64, -64, 64, 64), density=100)
 def weight(s):
     """A boulder, 1.5 across."""
-    boulder(s, 0, 0, 52, ("#ffe6c2", "#ffb884", "#6c2c44", "#2c1030"), 0.95)
-    s.line(star(0, 0, 17, 8, 0.5), "#ffb884", 2, 0.7)
+    boulder(s, 0, 0, 52, ("#ffe6c2", "#ffd0a0", "#4c1c38", "#1c0a24"), 0.95)
+    s.line(disc(0, 0, 27), gilt(s, -28, 28), 4)
+    s.fill(star(0, 0, 20, 8, 0.45), gilt(s, -20, 20))
 
 
 @picture((-290, -900, 940, 40), density=64)

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "game/characters/projectiles/character_projectile.h"
 #include "game/enemies/enemy.h"
@@ -63,6 +63,8 @@ void Tamino_Shield::TriggerEntered(Collider& other) {
   if (other.HasTag("Projectile") && !other.Get<Projectile_PlayableCharacter>()) {
     if (const Ref<Projectile> projectile = other.Get<Projectile>()) {
       projectile->movementVector = -projectile->movementVector;
+      // He is faster than a shot that he has turned, and one that is fired from within the ring is aimed only later.
+      Physics::IgnoreCollision(other, *object->Parent()->Get<Collider>());
     } else if (const Ref<Projectile_MartyrSpit> rock = other.Get<Projectile_MartyrSpit>()) {
       rock->DestroyMe();
     }

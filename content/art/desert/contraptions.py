@@ -2,7 +2,7 @@
 
 from paint import *
 
-from ._colours import MASONRY, PLANT, RUIN_LIT, RUIN_RIM, RUIN_SHADE
+from ._colours import LAMPLIGHT, MASONRY, PLANT, RUIN_LIT, RUIN_RIM, RUIN_SHADE, SUNBEAM
 from ._ruins import courses, drift, glyphs, ruin_sheet
 
 KEYLINE, ROPE, EMBER_RED = "#3b2010", "#c7a571", "#ff3524"
@@ -18,9 +18,12 @@ def seesaw_plank(s):
     s.fill(star(0, 0, 14, 8, 0.45), GOLD_LO)
 
 
-@picture((-100, -160, 100, 30), density=100)
+@picture((-310, -160, 310, 30), density=100)
 def seesaw_pivot(s):
     """Its axle is 0.9 above its foot."""
+    for side in (-1, 1):
+        sand = spline([(side * x, y) for x, y in ((300, 8), (250, -4), (214, -13), (190, 8))])
+        s.sheet(poly(sand), "#d8845a", MASONRY[0])
     glow(s, 0, -58, 90, GOLD, 0.5)
     ruin_sheet(s, lathe(0, 0, [(54, 20), (50, -10), (38, -12), (34, -26), (23, -28), (10, -60)]), -70, 40)
 
@@ -39,7 +42,9 @@ def gantry(s):
     for x in (-205, 336, 850):
         carved_column(s, x, 0, 790, 70, RUIN_LIT, RUIN_SHADE)
         drift(s, x, 80, 22)
-    lintel = poly(roughen([(-262, -788), (-272, -866), (520, -870), (560, -846), (640, -868), (918, -866), (908, -788)], 2))
+    lintel = poly(
+        roughen([(-262, -788), (-272, -866), (520, -870), (560, -846), (640, -868), (918, -866), (908, -788)], 2)
+    )
     ruin_sheet(s, lintel, -300, 1500)
     courses(s, lintel, -280, -870, 920, (96, 40))
     s.line("".join(star(x, -826, 17, 8, 0.5) for x in steps(-200, 850, 8)), RUIN_RIM, 2, 0.6)
@@ -88,11 +93,28 @@ def padlocked_cage(s):
     bars += trace(sag(-82, floor - 22, 82, floor - 22, 5))
     s.line(bars + disc(0, -154, 11), KEYLINE, 6)
     s.line(bars + disc(0, -154, 11), gilt(s, -170, 90), 3.2)
-    s.sheet(lathe(0, floor, [(86, -8), (92, -2), (92, 8)]) + disc(0, -140, 16, 7), gilt(s, 54, 80), KEYLINE, edge=(0, 2))
+    s.sheet(
+        lathe(0, floor, [(86, -8), (92, -2), (92, 8)]) + disc(0, -140, 16, 7), gilt(s, 54, 80), KEYLINE, edge=(0, 2)
+    )
     s.line(trace(arch(-62, 10, 24, 24)), KEYLINE, 8)
     s.line(trace(arch(-62, 10, 24, 24)), "#c9d4f6", 4.5)
     s.sheet(poly(soften(soften([(-86, 18), (-38, 18), (-40, 58), (-84, 58)]))), gilt(s, 14, 60), KEYLINE, edge=(0, 2.5))
     s.fill(disc(-62, 33, 5) + poly([(-62, 33), (-58, 49), (-66, 49)]), KEYLINE)
+
+
+@picture((-90, -30, 90, 190), density=64)
+def lit_window(s):
+    """A latticed window for the face of a wall, with its origin at the top."""
+    opening = poly(arch(0, 56, 60, 132, 0.2))
+    glow(s, 0, 80, 90, SUNBEAM, 0.3)
+    s.sheet(poly(arch(0, 54, 84, 140, 0.2)) + box(-50, 132, 100, 12), "#4c1e42", RUIN_LIT)
+    s.fill(opening, s.down(14, 132, "#c0584c", SUNBEAM, LAMPLIGHT))
+    with s.inside(opening):
+        s.line(
+            "".join(trace([(-40, y - u * 40), (40, y + u * 40)]) for y in range(-20, 190, 24) for u in (-1, 1)),
+            PLANT,
+            3,
+        )
 
 
 @picture((-520, -1330, 620, 60), variants=2, density=48)

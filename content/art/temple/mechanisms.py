@@ -36,6 +36,14 @@ def fire_mask(s):
     s.fill(disc(0, y + 36, 16, 14), s.around(0, y + 40, 18, EMBER_HI, EMBER, "#200408"))
 
 
+@picture((-130, -10, 130, 300))
+def piston_well(s):
+    """The slot in the floor that a piston stands in."""
+    well = lathe(0, 0, [(112, 0), (112, 52), (52, 84), (52, 280)])
+    s.line(well, OCHRE, 4, 0.6)
+    s.fill(well, s.down(0, 280, "#0e262a", "#060c0e"))
+
+
 @picture((-120, -20, 120, 300), dark=TEMPLE.dark)
 def piston(s):
     """The origin is the middle of its top."""

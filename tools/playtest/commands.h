@@ -10,5 +10,6 @@ void Map(Driver& driver);
 void Lint(Driver& driver);
 void Monkey(Driver& driver);
 void Play(Driver& driver);
+void Resume(Driver& driver);
 
 }  // namespace sirrel

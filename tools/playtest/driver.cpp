@@ -11,10 +11,10 @@
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_file.h"
 #include "engine/core/settings.h"
-#include "engine/platform/window.h"
 #include "engine/graphics/offscreen_context.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/platform/window.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/scenes.h"
@@ -23,6 +23,7 @@
 #include "engine/storage/temporary_data_folder.h"
 #include "engine/timing/time.h"
 #include "game/story/story_text.h"
+#include "playtest/levels.h"
 
 namespace sirrel {
 namespace {
@@ -35,6 +36,12 @@ double WallSeconds() {
 
 int TicksIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::kTicksPerSecond)); }
 
+std::string Figure(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
 std::string EnabledBehaviours() {
   std::string names;
   for (const ComponentClass* behaviour : BehaviourClasses()) {
@@ -45,7 +52,7 @@ std::string EnabledBehaviours() {
 
 }  // namespace
 
-Driver::Driver(Options given) : options(std::move(given)), startedAt(WallSeconds()) {
+Driver::Driver(Options given) : options(std::move(given)), startedAt(WallSeconds()), usedBefore(Usage::Now()) {
   if (options.data.empty()) {
     temporary = std::make_unique<TemporaryDataFolder>();
   } else {
@@ -54,10 +61,18 @@ Driver::Driver(Options given) : options(std::move(given)), startedAt(WallSeconds
   }
   if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
   if (options.window) {
-    window = std::make_unique<Window>(Window::Options{.title = "The Sirrel: play-test", .width = static_cast<int>(options.size.x), .height = static_cast<int>(options.size.y), .heedsPlayer = false});
+    window = std::make_unique<Window>(Window::Options{.title = "The Sirrel: play-test",
+                                                      .width = static_cast<int>(options.size.x),
+                                                      .height = static_cast<int>(options.size.y),
+                                                      .heedsPlayer = false});
   } else if (!options.sound.empty()) {
     recorder = std::make_unique<SoundDevice>(SoundDevice::MEMORY);
   }
+  Subscribe(Scenes::Opened, [this] {
+    if (!window || !IsLevelScene(Scenes::ActiveIndex())) return;
+    usedBefore = Usage::Now();
+    picturesBefore = window->PicturesShown();
+  });
   Subscribe(StoryText::Missed, ReportFault);
   Relaunch();
 }
@@ -92,7 +107,7 @@ void Driver::Tick() {
     recorder->Render(recording);
   }
   const size_t interval = std::max(1, TicksIn(options.every.value_or(kSecondsBetweenShots)));
-  if (!options.shots.empty() && tickMicroseconds.size() % interval == 0) TakeShot();
+  if ((options.draw || !options.shots.empty()) && tickMicroseconds.size() % interval == 0) TakeShot();
 }
 
 void Driver::Pass(float seconds) {
@@ -125,18 +140,29 @@ void Driver::Save(const Bitmap& picture, const std::string& path) {
 void Driver::TakeShot() {
   char name[32];
   std::snprintf(name, sizeof name, "/%07.2f.png", Seconds());
-  Save(Picture(), options.shots + name);
+  const Bitmap picture = Picture();
+  if (!options.shots.empty()) Save(picture, options.shots + name);
 }
 
 void Driver::Note(const std::string& key, const std::string& json) { notes += JsonQuoted(key) + ":" + json + ","; }
 
+void Driver::NoteWindowFigures() {
+  const Usage used = Usage::Now();
+  const double pictures = std::max(1, window->PicturesShown() - picturesBefore);
+  Note("pictures_per_second", Figure(pictures / (used.wallSeconds - usedBefore.wallSeconds)));
+  Note("cpu_ms_per_picture", Figure((used.cpuSeconds - usedBefore.cpuSeconds) * 1000 / pictures));
+  Note("main_thread_ms_per_picture", Figure((used.threadSeconds - usedBefore.threadSeconds) * 1000 / pictures));
+  Note("most_resident_mb", Figure(used.mostResidentMegabytes));
+}
+
 bool Driver::Finish() {
+  if (window) NoteWindowFigures();
   if (recorder && !WriteWav(options.sound, recording, SoundDevice::kRate)) ReportFault("cannot write " + options.sound);
   const std::vector<std::string> faults = TakeFaults();
   for (const std::string& fault : faults) std::printf("fault: %s\n", fault.c_str());
   if (mostDrawCalls > 0) {
     Note("most_draw_calls", std::to_string(mostDrawCalls));
-    Note("most_screens_filled", std::to_string(mostScreens));
+    Note("most_screens_filled", Figure(mostScreens));
   }
   std::vector<float> times = tickMicroseconds.empty() ? std::vector<float>{0} : tickMicroseconds;
   std::ranges::sort(times);

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/graphics/bitmap.h"
 #include "playtest/options.h"
+#include "playtest/usage.h"
 
 namespace sirrel {
 
@@ -49,6 +50,7 @@ class Driver : public Listener {
 
  private:
   void TakeShot();
+  void NoteWindowFigures();
 
   std::unique_ptr<TemporaryDataFolder> temporary;
   std::unique_ptr<OffscreenContext> context;
@@ -57,6 +59,9 @@ class Driver : public Listener {
   std::unique_ptr<SoundDevice> recorder;
   std::vector<float> recording;
   double startedAt;
+  /// When the last level opened: the window's figures count from there.
+  Usage usedBefore;
+  int picturesBefore = 0;
   int launches = 0;
   std::vector<float> tickMicroseconds;
   int mostDrawCalls = 0;

@@ -7,8 +7,8 @@
 
 int main(int count, char** words) {
   using namespace sirrel;
-  const std::map<std::string, void (*)(Driver&)> commands{
-      {"shot", Shot}, {"map", Map}, {"lint", Lint}, {"monkey", Monkey}, {"play", Play}};
+  const std::map<std::string, void (*)(Driver&)> commands{{"shot", Shot},     {"map", Map},   {"lint", Lint},
+                                                          {"monkey", Monkey}, {"play", Play}, {"resume", Resume}};
 
   SetLogEnabled(false);
   try {

@@ -6,10 +6,11 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/timing/time.h"
+#include "engine/ui/button.h"
 #include "playtest/bot/journey.h"
 #include "playtest/commands.h"
-#include "playtest/levels.h"
 #include "playtest/driver.h"
+#include "playtest/levels.h"
 
 namespace sirrel {
 namespace {
@@ -50,12 +51,22 @@ class RestlessFinger {
   Vec2 velocity;
 };
 
+/// Random touches seldom find the way through the pause menu to a restart or another control scheme.
+void PokeAButton(Random& whim) {
+  constexpr int kPokingFinger = 3;
+  std::vector<Ref<Button>> buttons = FindComponents<Button>();
+  std::erase_if(buttons, [](const Ref<Button>& button) { return !button->IsWithinReach(); });
+  if (buttons.empty()) return;
+  InputFeed::Press(kPokingFinger, whim.Pick(buttons)->Middle());
+  InputFeed::Lift(kPokingFinger);
+}
+
 }  // namespace
 
 void Monkey(Driver& driver) {
   const int scene = driver.SubjectScene();
+  Bot bot(driver);
   if (driver.options.fromTorch > 0) {
-    Bot bot(driver);
     EnterLevel(bot, LevelOfScene(scene));
   } else {
     OpenScene(scene);
@@ -66,10 +77,13 @@ void Monkey(Driver& driver) {
   for (const float end = driver.Seconds() + driver.options.seconds.value_or(kUsualSeconds); driver.Seconds() < end;) {
     for (int id = 0; id < std::ssize(fingers); ++id) fingers[id].Step(id, whim);
     if (whim.Below(0, 30 * Time::kTicksPerSecond) == 0) Screen::Fit({whim.Between(800, 2600), 900});
+    if (whim.Below(0, (Time::Scale() == 0 ? 1 : 15) * Time::kTicksPerSecond) == 0) PokeAButton(whim);
     if (Scenes::ActiveIndex() == scene) lastAtHome = driver.Seconds();
     if (driver.Seconds() > lastAtHome + kSecondsAstray && Time::Scale() == 1) Scenes::Load(scene);
     driver.Tick();
   }
+  InputFeed::LetGo();
+  ReturnToMenu(bot);
 }
 
 }  // namespace sirrel

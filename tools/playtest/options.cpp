@@ -47,6 +47,8 @@ Options Options::Parse(const std::vector<std::string>& words) {
     const std::string& word = words[i];
     if (word == "--window") {
       options.window = true;
+    } else if (word == "--draw") {
+      options.draw = true;
     } else if (word == "--sloppy") {
       options.sloppy = true;
     } else if (word == "--trace") {
@@ -82,11 +84,13 @@ sirrel-playtest play LEVEL|campaign         A bot follows the route in content/r
     --sloppy               react late and touch off the mark
     --seconds N            stop after so long
     --shots DIR            save a picture every few seconds (--every)
+    --draw                 draw those pictures, for the report, without saving them
     --sound F.wav          record the sound
     --window               show the run at real speed
     --route FILE           follow another route
     --out F.png            a picture of where the bot got stuck, or of where --seconds ended
     --trace                print each goal, hit and death
+sirrel-playtest resume --data DIR           Starts the game from those files, and reports where it goes on.
 
 Every command takes --data DIR (else a temporary folder), --seed N and --size W,H (1280,720). The last line of output
 is a JSON report, and the exit code is 0 only when that says "ok".

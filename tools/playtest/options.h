@@ -35,6 +35,7 @@ struct Options {
   std::string shots;
   std::string sound;
   std::string route;
+  bool draw = false;
   bool window = false;
   bool sloppy = false;
   bool trace = false;

@@ -20,6 +20,7 @@ void PlayCampaign(Bot& bot) {
     if (level > 1) StartLevel(bot, level);
     PlayLevel(bot);
   }
+  AskForCertificate(bot);
 }
 
 }  // namespace

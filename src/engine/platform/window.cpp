@@ -38,7 +38,8 @@ struct Video {
   Video() {
     // Left to itself, SDL falls back to a display that nobody can see.
     if (!IsSet("SDL_VIDEODRIVER")) {
-      const std::string drivers = std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland," : "");
+      const std::string drivers =
+          std::string(IsSet("DISPLAY") ? "x11," : "") + (IsSet("WAYLAND_DISPLAY") ? "wayland," : "");
       if (drivers.empty()) throw std::runtime_error("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.substr(0, drivers.size() - 1).c_str(), SDL_HINT_OVERRIDE);
     }
@@ -78,8 +79,9 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 void SetIcon(SDL_Window* window, Picture picture) {
   if (!picture) return;
   Bitmap icon = ReadPng(ContentPath(picture->file));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      icon.pixels.data(), icon.width, icon.height, 32, icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                         icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
 }
@@ -108,6 +110,7 @@ struct Window::Parts {
   Pacer pacer;
   bool heedsPlayer;
   int ticksOwed = 1;
+  int picturesShown = 0;
   bool closed = false;
 };
 
@@ -132,12 +135,15 @@ bool Window::AwaitTick() {
   return !parts->closed;
 }
 
+int Window::PicturesShown() const { return parts->picturesShown; }
+
 void Window::Present() {
   SDL_Window* window = parts->window.get();
   if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0) {
     const Vec2 pixels = Measure(window, SDL_GL_GetDrawableSize);
     parts->renderer.Draw(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     SDL_GL_SwapWindow(window);
+    ++parts->picturesShown;
   }
   if (!parts->sound) parts->sound.emplace();
   parts->sound->Update(Sound::Voices());

@@ -26,6 +26,7 @@ class Window {
   /// Returns when the next tick is due, having shown a picture and taken in the player's input unless the game is
   /// behind. False once the window has been closed.
   bool AwaitTick();
+  int PicturesShown() const;
 
  private:
   struct Parts;

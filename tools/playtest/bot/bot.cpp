@@ -52,7 +52,8 @@ Bot::Bot(Driver& driver) : driver(driver), hands([this] { Tick(); }), clumsiness
 }
 
 void Bot::Tick() {
-  if (driver.options.command == "play" && driver.Seconds() >= driver.options.seconds.value_or(kInfinity)) throw TimeIsUp{};
+  if (driver.options.command == "play" && driver.Seconds() >= driver.options.seconds.value_or(kInfinity))
+    throw TimeIsUp{};
   if (character && fadedIn && !character->IsDead() && !StoryHasControl()) playSeconds += Time::Delta();
   driver.Tick();
   if (character) fingerprint = fingerprint * 31 + std::bit_cast<uint32_t>(Where().x + Where().y);
@@ -147,7 +148,9 @@ Ref<Object> Bot::Need(const std::string& name) const {
   return found;
 }
 
-Vec2 Bot::Locate(const Place& place) const { return place.name.empty() ? place.point : Need(place.name)->Position().XY(); }
+Vec2 Bot::Locate(const Place& place) const {
+  return place.name.empty() ? place.point : Need(place.name)->Position().XY();
+}
 
 Vec2 Bot::OnScreen(const Place& place) const {
   const Vec2 point = Hands::OnScreen(Locate(place));
@@ -167,6 +170,7 @@ void Bot::Trace(const std::string& line) const {
   if (!driver.options.trace) return;
   const Vec2 at = character ? Where() : Vec2{};
   std::printf("%7.2f s  (%6.1f, %5.1f)  %s\n", driver.Seconds(), at.x, at.y, line.c_str());
+  std::fflush(stdout);
 }
 
 }  // namespace sirrel

@@ -1,9 +1,13 @@
 #include "playtest/bot/journey.h"
 
+#include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/data_folder.h"
+#include "engine/ui/button.h"
 #include "game/game_state/game_progress.h"
 #include "game/game_state/menus/level_selection.h"
+#include "game/game_state/menus/pause_menu.h"
 #include "game/game_state/menus/scene_buttons.h"
 #include "playtest/bot/route.h"
 #include "playtest/levels.h"
@@ -21,7 +25,25 @@ void AwaitScene(Bot& bot, const std::function<bool(int)>& wanted, const char* wh
 }
 
 void AwaitMenu(Bot& bot) {
-  AwaitScene(bot, [](int scene) { return scene == kMenuScene; }, "the menu");
+  AwaitScene(
+      bot, [](int scene) { return scene == kMenuScene; }, "the menu");
+  bot.Trace("the menu is open");
+  for (int level = 2; level <= kLevelCount; ++level) {
+    if (Data_GameProgress::GetIsLevelUnlocked(level)) bot.Trace("level " + std::to_string(level) + " is unlocked");
+  }
+}
+
+bool PressIfThere(Bot& bot, const Ref<Object>& object) {
+  const Ref<Button> button = object ? object->GetInParents<Button>() : nullptr;
+  if (!button || !button->IsWithinReach()) return false;
+  bot.Press(object);
+  return true;
+}
+
+template <class T>
+bool PressIfThere(Bot& bot) {
+  const Ref<T> component = FindComponent<T>();
+  return component && PressIfThere(bot, component->object);
 }
 
 }  // namespace
@@ -30,7 +52,8 @@ void LaunchGame(Bot& bot) {
   bot.hands.LetGo();
   bot.driver.Relaunch();
   OpenScene(kOpeningScene);
-  AwaitScene(bot, [](int scene) { return scene == kMenuScene || IsLevelScene(scene); }, "the game");
+  AwaitScene(
+      bot, [](int scene) { return scene == kMenuScene || IsLevelScene(scene); }, "the game");
 }
 
 void StartLevel(Bot& bot, int level) {
@@ -41,7 +64,8 @@ void StartLevel(Bot& bot, int level) {
   }
   bot.Pass(0.5f);
   bot.Press<Button_LoadLevel>();
-  AwaitScene(bot, [level](int scene) { return scene == SceneOfLevel(level); }, "the level");
+  AwaitScene(
+      bot, [level](int scene) { return scene == SceneOfLevel(level); }, "the level");
 }
 
 void PlayLevel(Bot& bot, std::optional<int> untilTorches) {
@@ -55,10 +79,37 @@ void PlayLevel(Bot& bot, std::optional<int> untilTorches) {
   if (!untilTorches) AwaitMenu(bot);
 }
 
+void AskForCertificate(Bot& bot) {
+  bot.Pass(2);
+  bot.Press(FindObject("CertificateButton"));
+  bot.Pass(1);
+  for (const auto& [field, words] :
+       {std::pair{"FirstName", "Tamino"}, {"LastName", "Bot"}, {"Address", "bot@example.test"}}) {
+    bot.hands.Tap(FindObject(field)->Position().XY());
+    InputFeed::Type(words);
+    bot.Pass(0.5f);
+  }
+  bot.Press(FindObject("SendIt"));
+  bot.Pass(4);
+  if (ReadPng(DataPath("Certificate.png")).Empty()) throw Fault("no certificate was drawn");
+}
+
+void ReturnToMenu(Bot& bot) {
+  for (const float end = bot.driver.Seconds() + kLongestWait; Scenes::ActiveIndex() != kMenuScene; bot.Pass(0.6f)) {
+    if (bot.driver.Seconds() > end) throw Fault("there is no way back to the menu");
+    if (!PressIfThere(bot, FindObject("Leave")) && !PressIfThere<Button_MainMenu>(bot) &&
+        !PressIfThere<Button_Pause>(bot)) {
+      bot.TapAnywhere();
+    }
+  }
+}
+
 void EnterLevel(Bot& bot, int level) {
   // Only the campaign earns its way to a level.
   Data_GameProgress::SetLevelUnlocked(level);
+  Data_GameProgress::SetFirstTimeCinematic();
   OpenScene(kMenuScene);
+  bot.Tick();
   StartLevel(bot, level);
   if (bot.driver.options.fromTorch == 0) return;
   PlayLevel(bot, bot.driver.options.fromTorch);

@@ -14,6 +14,10 @@ void LaunchGame(Bot& bot);
 void StartLevel(Bot& bot, int level);
 /// Plays the open level until the menu is back, or only until that many more torches are lit.
 void PlayLevel(Bot& bot, std::optional<int> untilTorches = {});
+/// Fills in the menu's form and has the certificate drawn.
+void AskForCertificate(Bot& bot);
+/// From wherever the game is, by the pause menu if need be. Throws a `Fault` if there is no way.
+void ReturnToMenu(Bot& bot);
 /// Opens a level as the menu does, and if `--from-torch` is given plays to that torch and relaunches.
 void EnterLevel(Bot& bot, int level);
 

@@ -1,0 +1,25 @@
+#include "playtest/usage.h"
+
+#include <sys/resource.h>
+
+#include <ctime>
+
+namespace sirrel {
+namespace {
+
+double Read(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+Usage Usage::Now() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  return {Read(CLOCK_MONOTONIC), Read(CLOCK_PROCESS_CPUTIME_ID), Read(CLOCK_THREAD_CPUTIME_ID),
+          static_cast<double>(used.ru_maxrss) / 1024};
+}
+
+}  // namespace sirrel

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace sirrel {
+
+/// What the process has used so far.
+struct Usage {
+  double wallSeconds = 0;
+  double cpuSeconds = 0;
+  /// Of the calling thread alone.
+  double threadSeconds = 0;
+  double mostResidentMegabytes = 0;
+
+  static Usage Now();
+};
+
+}  // namespace sirrel

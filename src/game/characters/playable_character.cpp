@@ -9,6 +9,7 @@
 #include "game/game_state/game_progress.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/game_state/player_data_object.h"
+#include "game/game_state/scene_flow/loader.h"
 #include "game/world/checkpoint_torch.h"
 
 namespace sirrel {
@@ -87,7 +88,8 @@ void PlayableCharacter::Die() {
 
 Routine PlayableCharacter::_WaitForReload() {
   co_await Seconds(3.5f);
-  Scenes::Load(Scenes::ActiveIndex());
+  // The player may have just chosen to leave for the menu.
+  if (!Loader::IsChangingScene()) Scenes::Load(Scenes::ActiveIndex());
 }
 
 }  // namespace sirrel

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/game_state/music.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 
@@ -9,7 +10,7 @@ REGISTER(Audio_OSTChanger)
 REGISTER(Audio_AmbientsChanger)
 
 void TrackZone::TriggerEntered(Collider& other) {
-  if (!other.HasTag("PlayableCharacter")) return;
+  if (!IsCharacter(other)) return;
   if (stopTrack) Stop();
   if (audioTrackToPlay) Play();
 }

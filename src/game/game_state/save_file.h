@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/event.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
 #include "game/game_state/save_records.h"
@@ -18,6 +19,9 @@ enum class SaveFound { INTACT, MISSING, DAMAGED };
 /// a player with a full disk still restarts at the last torch.
 class SaveFile {
  public:
+  /// Any of them could not be written or deleted.
+  static inline Event<> WriteFailed;
+
   SaveFile() = default;
   explicit SaveFile(std::string name) : name(std::move(name)) {}
 
@@ -27,6 +31,7 @@ class SaveFile {
   template <class Record>
   bool Save(const Record& record) {
     outdated = !WriteFileAtomically(DataPath(name), EncodeSave(record));
+    if (outdated) WriteFailed.Raise();
     return !outdated;
   }
 
@@ -52,6 +57,7 @@ class SaveFile {
   bool Delete() {
     const bool removed = RemoveFile(DataPath(name));
     const bool stillThere = FileSize(DataPath(name)) > 0;
+    if (stillThere) WriteFailed.Raise();
     return std::exchange(outdated, stillThere) || removed || stillThere;
   }
 

@@ -6,7 +6,9 @@
 #include "game/game_state/checkpoint_system.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/game_state/hud/notification.h"
+#include "game/game_state/hud/save_warning.h"
 #include "game/game_state/player_data_object.h"
+#include "game/game_state/save_file.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "game/story/sentences/sentence_selector.h"
 #include "game/world/contact.h"
@@ -19,7 +21,8 @@ constexpr const char* kRemarks = "checkpoint";
 
 /// Says one of these, unless a remark is showing.
 void Remark(std::initializer_list<int> ids) {
-  if (!Sentence_Presentation::currentlyActive) Sentence_Selector::ShowSentence(kRemarks, Chance().Pick(std::vector(ids)));
+  if (!Sentence_Presentation::currentlyActive)
+    Sentence_Selector::ShowSentence(kRemarks, Chance().Pick(std::vector(ids)));
 }
 
 Checkpoint_Position RecordOf(Vec3 position) { return {position.x, position.y, position.z}; }
@@ -61,20 +64,25 @@ void Checkpoint_Torch::ActivateCheckpoint() {
   ++*checkpointsLit;
   ActivateParticles();
   Get<SoundSource>()->Play();
-  const bool recordsSaved = Save();
+  // Those who hear of the lighting write files of their own, which count too.
+  Listen(SaveFile::WriteFailed, [this] { saveFailed = true; });
+  Save();
   alreadyActive = true;
   TurnFromInteractive();
   CheckpointLitStatic.Raise();
-  const bool progressSaved = Preferences::Flush();  // The listeners have just made their writes.
-  UI_Notification::ShowNotification(recordsSaved && progressSaved ? "game saved" : "could not save");
+  if (Preferences::Flush() && !saveFailed) {
+    UI_Notification::ShowNotification("game saved");
+  } else {
+    UI_SaveWarning::Show();
+  }
   SetEnabled(false);
 }
 
-bool Checkpoint_Torch::Save() const {
+void Checkpoint_Torch::Save() const {
   PlayerDataObject::UpdateStartingPosition(Position() + Vec3{0, 1.0f / 3, 0});
   PlayerDataObject::UpdateHP(UI_HealthBar::currentHP);
-  const bool playerSaved = PlayerDataObject::UpdateAndSave();
-  return CheckpointSystem::AddObjectToList(RecordOf(Position())) && playerSaved;
+  PlayerDataObject::UpdateAndSave();
+  CheckpointSystem::AddObjectToList(RecordOf(Position()));
 }
 
 void Checkpoint_Torch::ActivateParticles() {

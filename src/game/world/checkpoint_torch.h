@@ -30,11 +30,11 @@ class Checkpoint_Torch : public Interactive {
   void OnEnableOverride() override;
   void CheckThisTorch();
   void ActivateParticles();
-  /// Whether everything was written.
-  bool Save() const;
+  void Save() const;
 
   /// It has found that it is not in the list.
   bool checkedPos = false;
+  bool saveFailed = false;
 };
 
 /// The beam of light that shoots up from a torch as it catches.

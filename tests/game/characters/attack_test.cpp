@@ -108,6 +108,27 @@ TEST_F(AttackTest, AShotDoesNotFreeHimFromACutscene) {
   EXPECT_FALSE(*PlayableCharacter_Running::canMove);
 }
 
+TEST_F(AttackTest, WhoeverACutsceneHidesInMidAttackComesBackWhole) {
+  for (const char* who : kCast) {
+    for (const int ticks : {3, 9}) {
+      SCOPED_TRACE(who + std::to_string(ticks));
+      Enter(who, kMeadow + Target("7, 2"));
+      const Ref<Object> hero = Hero()->object;
+      const float gravity = hero->Get<Body>()->gravityScale;
+      hands.Attack();
+      Ticks(ticks);
+      hero->SetActive(false);
+      Pass(1);
+      hero->SetActive(true);
+      const float before = Health();
+      Shoot(3);
+      EXPECT_EQ(Health(), before - 1);
+      EXPECT_EQ(hero->Get<Body>()->gravityScale, gravity);
+      EXPECT_FALSE(The<Projectile>());
+    }
+  }
+}
+
 TEST_F(AttackTest, TheDeadAndTheSerpentAreNotAimedAt) {
   Enter("papageno", kMeadow + Target("-5, 1.5", "Blob", 1) + Target("6, 1.5", "Serpent"));
   EXPECT_EQ(PlayableCharacter_CloseEnemyCollector::closeEnemies->size(), 1);

@@ -186,6 +186,17 @@ TEST_F(LocomotionTest, AStoppedWalkerObeysOnlyTheScript) {
   EXPECT_GT(Leap().x, 5);
 }
 
+TEST_F(LocomotionTest, AWalkerWhoIsFreedWhileHiddenCanJumpAgain) {
+  Enter("tamino", kMeadow);
+  PlayableCharacter_Running::StopMovement();
+  Hero()->object->SetActive(false);
+  PlayableCharacter_Running::EnableMovement();
+  Hero()->object->SetActive(true);
+  Pass(0.2f);
+  hands.Jump();
+  EXPECT_TRUE(PassUntil([] { return Soles().y > 2; }, 1));
+}
+
 TEST_F(LocomotionTest, AFlyerSlidesAlongWallsAndIsHeldWhileFlightIsOff) {
   Enter("ladies", kMeadow + Block("-4, 20", "2, 40"));
   Vec2 course;

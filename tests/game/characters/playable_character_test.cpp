@@ -8,6 +8,7 @@
 #include "game/game_state/game_progress.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/game_state/player_data_object.h"
+#include "game/game_state/scene_flow/loader.h"
 #include "game/world/checkpoint_torch.h"
 #include "support/character_test.h"
 #include "support/fingers.h"
@@ -106,6 +107,14 @@ TEST_F(CharacterTest, ThePlaygroundCanBeCrossedToItsDeadlyDrop) {
   ASSERT_TRUE(runTo(70));
   EXPECT_EQ(Hero()->stardustCount, 1);
   EXPECT_TRUE(PassUntil([] { return Hero()->IsDead(); }, 3));
+}
+
+TEST_F(CharacterTest, ADeathsReloadGivesWayToLeavingForTheMenu) {
+  Enter("tamino", kMeadow);
+  UI_HealthBar::InstantDeath();
+  Pass(3.25f);
+  Loader::LoadNewScene(Loader::kMenuIndex);
+  EXPECT_TRUE(PassUntil([] { return Scenes::ActiveIndex() == Loader::kMenuIndex; }));
 }
 
 TEST_F(CharacterTest, TheSavedPlaceCountsOnceTheIntroIsWatchedAndStardustOnceATorchIsLit) {

@@ -1,5 +1,6 @@
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/log.h"
 #include "engine/film/film_image.h"
 #include "engine/film/film_player.h"
 #include "engine/runtime/runtime.h"
@@ -9,12 +10,15 @@
 #include "game/characters/input/input_system.h"
 #include "game/game_state/checkpoint_system.h"
 #include "game/game_state/game_progress.h"
+#include "game/game_state/hud/notification.h"
 #include "game/game_state/menus/level_selection.h"
 #include "game/game_state/menus/pause_menu.h"
 #include "game/game_state/player_data_object.h"
 #include "game/game_state/scene_flow/loader.h"
+#include "game/game_state/stardust_data.h"
 #include "game/story/cutscene.h"
 #include "game/story/opening_video/video_streamer.h"
+#include "support/data_files.h"
 #include "support/fingers.h"
 #include "support/scene_test.h"
 
@@ -218,6 +222,68 @@ TEST_F(WayIn, RestartAndLeavingEndThePauseWhateverIsPressedDuringTheFade) {
   Press("Leave");
   EXPECT_EQ(Arrival(), kMenu);
   EXPECT_TRUE(Time::Scale() == 1 && !Sound::IsPaused() && !Button_Pause::paused);
+}
+
+TEST_F(WayIn, APauseInTheTickOfAReloadDoesNotOutlastIt) {
+  Launch(IndexOfLevel(1));
+  The<Button_Pause>()->PauseGame();
+  Scenes::Load(IndexOfLevel(1));
+  Ticks(1);
+  EXPECT_TRUE(Time::Scale() == 1 && !Sound::IsPaused() && !Button_Pause::paused);
+}
+
+/// The way in, with a data folder that takes no file.
+class WayInWithoutSaving : public WayIn {
+ protected:
+  /// The test's own output may be a file too, so the disk is full only while `action` and so many seconds last. Returns
+  /// the scene of each time that the warning came up on a clear screen.
+  static std::vector<int> WarningsAfter(const std::function<void()>& action, int seconds = 12) {
+    SetLogEnabled(false);
+    const FullDisk full;
+    action();
+    std::vector<int> scenes;
+    bool wasUp = false;
+    for (int tick = 0; tick < seconds * 60; ++tick) {
+      Tick();
+      const Ref<UI_Notification> notice = The<UI_Notification>();
+      const bool up = notice && notice->object->LocalScale().x > 0.5f && Alpha("Loader") == 0 &&
+                      notice->GetInChildren<Text>()->text == "could not save";
+      if (!std::exchange(wasUp, up) && up) scenes.push_back(Scenes::ActiveIndex());
+    }
+    return scenes;
+  }
+  ~WayInWithoutSaving() override { SetLogEnabled(true); }
+};
+
+TEST_F(WayInWithoutSaving, ThePlayButtonSaysSoAndTheLevelStillOpens) {
+  Progress::Level1_SetWatchedIntro();
+  Launch(kMenu);
+  Pass(2);
+  // The level has files of its own to write as it opens.
+  EXPECT_EQ(WarningsAfter([] { Press("Play"); }), (std::vector{kMenu, IndexOfLevel(1)}));
+  EXPECT_FALSE(Progress::Level1_WatchedIntro());
+}
+
+TEST_F(WayInWithoutSaving, ACompletionIsKeptForThisRunAndTheMenuSaysThatItWasNotSaved) {
+  Launch(IndexOfLevel(1));
+  Pass(2);
+  const auto complete = [] {
+    Data_StardustData::AddCollectedStardust();
+    Progress::SetLevelUnlocked(2);
+    Loader::LoadNewScene(kMenu);
+  };
+  EXPECT_EQ(WarningsAfter(complete), std::vector{kMenu});
+  EXPECT_EQ(*LevelDescriptionController::selectedLevel, 2);
+}
+
+TEST_F(WayInWithoutSaving, AChoiceOfControlsHoldsAndIsWarnedOfOnce) {
+  Launch(IndexOfLevel(1));
+  Pass(2);
+  const auto choose = [] {
+    for (const char* button : {"PauseButton", "UseButtons", "UseSwipes", "UseButtons", "Resume"}) Press(button);
+  };
+  EXPECT_EQ(WarningsAfter(choose), std::vector{IndexOfLevel(1)});
+  EXPECT_EQ(InputSystem::GetControlType(), InputSystem::InputControlTypes::BUTTONS);
 }
 
 TEST_F(WayIn, AMenuButtonOutsideThePauseMenuAndAClosingTapAskNoQuestion) {

@@ -1,3 +1,4 @@
+#include "game/characters/camera/camera_follow.h"
 #include "game/game_state/game_progress.h"
 #include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
@@ -17,7 +18,8 @@ class PropTest : public CharacterTest {
     Enter("tamino", "- use: story/systems\n" + kMeadow + world);
     auto& remarks = The<Sentence_Loader>()->sentenceInitiators.initiators = {};
     auto& dialogs = The<Dialog_Loader>()->dialogInitiators.dialogInitiators = {};
-    for (const std::string key : {"Signpost", "Zone", "Gold", "Waypoint", "generics", "Birdcage", "Children_Door", "Statue"}) {
+    for (const std::string key :
+         {"Signpost", "Zone", "Gold", "Waypoint", "generics", "Birdcage", "Children_Door", "Statue"}) {
       remarks.push_back({key, {}});
       dialogs.push_back({key, {}});
       for (int id = 0; id < 6; ++id) {
@@ -81,6 +83,17 @@ TEST_F(PropTest, ZonesSpeakOnce) {
     Steer(-1, 0, 0.8f);
     EXPECT_EQ(said, Lines{line});
   }
+}
+
+TEST_F(PropTest, ADialogThatBeginsOnEntryGivesTheCameraBack) {
+  Meet("- {at: [2, 0], use: world/dialog_zone}\n");
+  for (auto& initiator : The<Dialog_Loader>()->dialogInitiators.dialogInitiators) {
+    initiator.dialogs.front().useDialogCamera = true;
+  }
+  Steer(1, 0, 0.7f);
+  EXPECT_FALSE(The<Camera_Follow>()->IsEnabled());
+  Use("-");
+  EXPECT_TRUE(The<Camera_Follow>()->IsEnabled());
 }
 
 TEST_F(PropTest, TheLetterboxIsInForAsLongAsADialogLasts) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/ui/text.h"
 #include "game/game_state/checkpoint_system.h"
 #include "game/game_state/game_progress.h"
@@ -59,6 +61,15 @@ TEST_P(TorchTest, SaysSoWhenTheSaveFails) {
   }
   ASSERT_TRUE(arrived);
   EXPECT_TRUE(Burns("Near"));
+  EXPECT_EQ(Notice(), "could not save");
+}
+
+TEST_P(TorchTest, DoesNotClaimToHaveSavedWhenOnlyTheStardustWasRefused) {
+  Enter("tamino", kTorches, kLevel1);
+  const std::string file = DataPath("Scene_Level1stardust.save");
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);
+  ASSERT_TRUE(PassUntil([&] { return hands.Steer(1), Burns("Near"); }));
   EXPECT_EQ(Notice(), "could not save");
 }
 

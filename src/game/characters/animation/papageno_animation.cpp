@@ -13,6 +13,7 @@ REGISTER(AnimationController_Papageno)
 void AnimationController_Papageno::Enabled() {
   WalkerAnimation::Enabled();
   Listen(PlayableCharacter_Jumping::StartedFalling, [this] { checkForLandingAnimation = true; });
+  Listen(pc_running->ChangedDirection, [this] { anim->SetTrigger("ChangeDir"); });
   Listen(PlayableCharacter_Papageno::DoubleJumped, [this] { anim->SetTrigger("DoubleJump"); });
   Listen(PlayableCharacter_Papageno::DoubleJumpReset, [this] { anim->ResetTrigger("DoubleJump"); });
   Listen(object->Parent()->GetInChildren<PlayableCharacter_Attack_Papageno>()->AttackStarted, [this] {

@@ -14,10 +14,18 @@ namespace sirrel {
 void PlayableCharacter_Attack::EnableStep() {
   damage = GetInParents<PlayableCharacter>()->damage;
   rb = GetInParents<Body>();
-  // Whatever was under way ended when the object was deactivated.
-  currentlyAttacking = waitingForDelayTime = false;
   Listen(Input_Controller::AttackTouchAdded, &PlayableCharacter_Attack::ChangeAttackTouch);
   Listen(PlayableCharacter::PlayableCharacterDeath, &PlayableCharacter_Attack::DisableAttack);
+}
+
+void PlayableCharacter_Attack::DisableStep() {
+  DisableAttack();
+  currentlyAttacking = waitingForDelayTime = false;
+}
+
+void PlayableCharacter_Attack::DisableAttack() {
+  _attackHandle.Kill();
+  RestoreGravity();
 }
 
 void PlayableCharacter_Attack::ChangeAttackTouch(const Input_Controller::Touch& ti) {
@@ -48,13 +56,18 @@ void PlayableCharacter_Attack::Release(Projectile& shot, Vec2 direction, float s
   shot.Fire(direction);
 }
 
-float PlayableCharacter_Attack::Brace(float gravityScale) {
+void PlayableCharacter_Attack::Brace(float gravityScale) {
   rb->velocity = {};
-  return std::exchange(rb->gravityScale, gravityScale);
+  usualGravity = std::exchange(rb->gravityScale, gravityScale);
 }
 
-void PlayableCharacter_Attack::Recover(float gravityScale) {
-  rb->gravityScale = gravityScale;
+void PlayableCharacter_Attack::RestoreGravity() {
+  if (usualGravity && rb) rb->gravityScale = *usualGravity;
+  usualGravity.reset();
+}
+
+void PlayableCharacter_Attack::Recover() {
+  RestoreGravity();
   currentlyAttacking = false;
   StartRoutine(_DelayWaiter());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/behaviour.h"
 #include "engine/scene/template.h"
 #include "game/characters/input/input_controller.h"
@@ -30,6 +32,7 @@ class PlayableCharacter_Attack : public Behaviour {
   enum class Arc { AHEAD, ALL_ROUND };
 
   virtual void EnableStep();
+  virtual void DisableStep();
   virtual Routine _Attack() = 0;
 
   /// A new projectile, not yet fired.
@@ -38,10 +41,10 @@ class PlayableCharacter_Attack : public Behaviour {
   Vec2 Aim(const Object& figure, Vec3 from, Arc arc, float band) const;
   /// Lets go of a projectile and fires it.
   void Release(Projectile& shot, Vec2 direction, float shotDamage) const;
-  /// Stops the character and lightens it for a shot. Returns the gravity scale to give back to `Recover`.
-  float Brace(float gravityScale);
+  /// Stops the character and lightens it until `Recover`, or until the attack is cut short.
+  void Brace(float gravityScale);
   /// Ends an attack, and begins the cool-down.
-  void Recover(float gravityScale);
+  void Recover();
   /// Counts a shot that the serpent shrugged off. At every third the character says one of these two remarks.
   void CountFailure(const std::string& remarks);
 
@@ -50,13 +53,17 @@ class PlayableCharacter_Attack : public Behaviour {
 
  private:
   void Enabled() final { EnableStep(); }
+  void Disabled() final { DisableStep(); }
   void ChangeAttackTouch(const Input_Controller::Touch& ti);
-  void DisableAttack() { _attackHandle.Kill(); }
+  void DisableAttack();
+  void RestoreGravity();
   Routine _DelayWaiter();
 
   Ref<Body> rb;
   Ref<Enemy> closestEnemy;
   RoutineHandle _attackHandle;
+  /// The body's own gravity scale, while it is braced.
+  std::optional<float> usualGravity;
   bool waitingForDelayTime = false;
   int failedAttackIndex = 0;
 };

@@ -17,13 +17,13 @@ void PlayableCharacter_Attack_Tamino::EnableStep() {
 Routine PlayableCharacter_Attack_Tamino::_Attack() {
   drawAnimationDone = false;
   AttackStarted.Raise();
-  const float gravityScale = Brace(0.5f);
+  Brace(0.5f);
   while (!drawAnimationDone) co_await NextFrame();
 
   const Ref<Projectile> arrow = Place(Position() + Vec3{0, 0, 1});
   Release(*arrow, Aim(*taminoAnimation->object, arrow->Position(), Arc::AHEAD, yTreshold), 1);
   ArrowShot.Raise();
-  Recover(gravityScale);
+  Recover();
 }
 
 }  // namespace sirrel

@@ -18,7 +18,7 @@ void PlayableCharacter_Attack_Papageno::EnableStep() {
 Routine PlayableCharacter_Attack_Papageno::_Attack() {
   throwRock = throwAnimationDone = false;
   AttackStarted.Raise();
-  const float gravityScale = Brace(0.05f);
+  Brace(0.05f);
   while (!throwRock) co_await NextFrame();
 
   const auto rock = Place(instantiationTrans->Position()).As<Projectile_PlayableCharacter_Papageno>();
@@ -27,7 +27,7 @@ Routine PlayableCharacter_Attack_Papageno::_Attack() {
   RockThrown.Raise();
 
   while (!throwAnimationDone) co_await NextFrame();
-  Recover(gravityScale);
+  Recover();
 }
 
 }  // namespace sirrel

@@ -16,6 +16,17 @@ void PlayableCharacter_Attack_Ladies::EnableStep() {
   PlayableCharacter_Attack::EnableStep();
   Listen(hand->ShouldThrow, [this] { shouldFire = true; });
   Listen(Animation_Spear_Drawn::FinishedThrowingAnimation, [this] { currentlyAttacking = shouldFire = false; });
+  Listen(PlayableCharacter::PlayableCharacterDeath, &PlayableCharacter_Attack_Ladies::DropSpear);
+}
+
+void PlayableCharacter_Attack_Ladies::DisableStep() {
+  PlayableCharacter_Attack::DisableStep();
+  DropSpear();
+}
+
+void PlayableCharacter_Attack_Ladies::DropSpear() {
+  shouldFire = false;
+  if (heldSpear) heldSpear->Destroy();
 }
 
 void PlayableCharacter_Attack_Ladies::FrameStep() {
@@ -31,6 +42,7 @@ Routine PlayableCharacter_Attack_Ladies::_Attack() {
   while (spearCreationParticles->IsEmitting()) co_await NextFrame();
 
   const auto spear = Place(Position() + Vec3{0, 0, 5}).As<Projectile_PlayableCharacter_Ladies>();
+  heldSpear = spear->object;
   RotateProjectile(*spear->object);
   Listen(spear->FailedToDamageSerpent, [this] { CountFailure("SerpentBossFight"); });
   if (shouldActivateSerpentMode) Arm(*spear);
@@ -42,6 +54,7 @@ Routine PlayableCharacter_Attack_Ladies::_Attack() {
   }
 
   if (collectedAmplifierParticles) collectedAmplifierParticles->object->Destroy();
+  heldSpear = nullptr;
   AttackInitiated.Raise();
   explodeParticles->Play();
   Release(*spear, Aim(*animationSprite, spear->Position(), Arc::AHEAD, yTreshold), 1);

@@ -32,12 +32,17 @@ class PlayableCharacter_Attack_Ladies : public PlayableCharacter_Attack {
 
  private:
   void EnableStep() override;
+  void DisableStep() override;
   void FrameStep() override;
   Routine _Attack() override;
   void Arm(Projectile_PlayableCharacter_Ladies& spear);
   void RotateProjectile(Object& spear) const;
   void Recoil();
+  /// For a throw that is cut short.
+  void DropSpear();
 
+  /// The spear in their hand.
+  Ref<Object> heldSpear;
   bool shouldActivateSerpentMode = false;
   bool shouldFire = false;
 };

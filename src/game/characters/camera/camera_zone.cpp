@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "game/characters/camera/camera_follow.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 
@@ -12,7 +13,7 @@ REGISTER(Camera_ChangeValues)
 void Camera_ChangeValues::Enabled() { camFollow = FindComponent<Camera_Follow>(Search::ALL); }
 
 void Camera_ChangeValues::TriggerEntered(Collider& other) {
-  if (!other.HasTag("PlayableCharacter") || !camFollow) return;
+  if (!IsCharacter(other) || !camFollow) return;
   if (*lastEntered) Tween(*lastEntered).Stop();
   lastEntered = object;
   Zoom();

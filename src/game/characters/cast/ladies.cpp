@@ -1,6 +1,7 @@
 #include "game/characters/cast/ladies.h"
 
 #include "engine/physics/body.h"
+#include "game/characters/facing.h"
 #include "game/characters/locomotion/flying.h"
 
 namespace sirrel {
@@ -15,7 +16,7 @@ void PlayableCharacter_Ladies::Die() {
 }
 
 void PlayableCharacter_Ladies_CanvasRotation::FrameStep() {
-  const bool turned = object->Parent()->LocalAngles().y != 0;
+  const bool turned = FacesLeft(*object->Parent());
   object->SetLocalPosition(object->LocalPosition().WithZ(turned ? 20 : -20));
   object->SetLocalAngles({0, turned ? 180.0f : 0.0f, 0});
 }

@@ -1,5 +1,6 @@
 #include "game/characters/cast/queen.h"
 
+#include "game/characters/facing.h"
 #include "game/characters/locomotion/flying.h"
 
 namespace sirrel {
@@ -12,7 +13,7 @@ void PlayableCharacter_QueenOfTheNight::Die() {
 }
 
 void PlayableCharacter_QueenOfTheNight::FrameStep() {
-  const bool turned = object->LocalAngles().y != 0;
+  const bool turned = FacesLeft(*separateHand->Parent());
   separateHand->SetLocalPosition(separateHand->LocalPosition().WithZ(turned ? -0.01f : 0.01f));
 }
 

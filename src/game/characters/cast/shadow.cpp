@@ -1,5 +1,6 @@
 #include "game/characters/cast/shadow.h"
 
+#include "game/characters/facing.h"
 #include "game/characters/locomotion/jumping.h"
 
 namespace sirrel {
@@ -13,8 +14,7 @@ void PlayableCharacter_Shadow::Enabled() {
 }
 
 void PlayableCharacter_Shadow::LateStep() {
-  if (rotate)
-    return object->SetPosition(player->Position() + (player->LocalAngles().y != 0 ? rightOffset : leftOffset));
+  if (rotate) return object->SetPosition(player->Position() + (FacesLeft(*player) ? rightOffset : leftOffset));
   const Vec3 underfoot = player->Position() + playerOffset;
   if (!jumpScript || !jumpScript->jumping) groundLine = underfoot.y;
   object->SetPosition(underfoot.WithY(groundLine));

@@ -1,6 +1,7 @@
 #include "game/characters/locomotion/flying.h"
 
 #include "engine/physics/physics.h"
+#include "game/characters/facing.h"
 #include "game/characters/input/input_controller.h"
 #include "game/characters/playable_character.h"
 
@@ -30,7 +31,7 @@ void PlayableCharacter_Flying::Enabled() {
 
 void PlayableCharacter_Flying::PhysicsStep() {
   // Brushing a wall leaves a trace of sideways speed, which must not turn her round.
-  if (std::abs(body->velocity.x) > 0.01f) animationSprite->SetAngles({0, body->velocity.x > 0 ? 0.0f : 180.0f, 0});
+  if (std::abs(body->velocity.x) > 0.01f) Face(*animationSprite, body->velocity.x < 0);
   if (canFly) {
     Fly();
   } else {
@@ -43,7 +44,7 @@ void PlayableCharacter_Flying::Fly() {
   yAxis = Input_Controller::yAxis;
   const float x = DirectionOf(xAxis);
   const float y = DirectionOf(yAxis);
-  // The animation reads the body at each call, so it is told in every step but those of rest or a steady full climb.
+  // Listeners are told in every step but those of rest or a steady full climb.
   if (x != 0 || x != previousX || yAxis != previousY) ChangedMovement.Raise(x, y);
   flying = true;
   previousX = x;

@@ -38,6 +38,7 @@ void PlayableCharacter_Jumping::Enabled() {
   colStartSize = parentCol->Size();
   startGravityScale = body->gravityScale;
   jumping = false;
+  movementBlocked = !PlayableCharacter_Running::canMove;  // It has heard nothing while it was inactive.
 
   using Touch = Input_Controller::Touch;
   Listen(PlayableCharacter_Running::EnabledMovement, [this] { movementBlocked = false; });

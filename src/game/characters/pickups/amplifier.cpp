@@ -3,6 +3,7 @@
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
 #include "game/characters/attacks/spear_attack.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 
@@ -11,7 +12,7 @@ REGISTER(Collectable_LadiesArrowAmplifier)
 void Collectable_LadiesArrowAmplifier::Woken() { GetInChildren<Particles>()->Play(); }
 
 void Collectable_LadiesArrowAmplifier::TriggerEntered(Collider& col) {
-  if (ladiesAttacker || !col.HasTag("PlayableCharacter")) return;
+  if (ladiesAttacker || !IsCharacter(col)) return;
   ladiesAttacker = col.GetInChildren<PlayableCharacter_Attack_Ladies>();
   if (ladiesAttacker) Collectable::TriggerEntered(col);
 }

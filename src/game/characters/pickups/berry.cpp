@@ -7,6 +7,7 @@ namespace sirrel {
 REGISTER(Collectable_Berry)
 
 void Collectable_Berry::Collect() {
+  if (*UI_HealthBar::currentHP <= 0) return;  // The dead may still fall on it.
   if (*UI_HealthBar::currentHP >= *UI_HealthBar::maxHP) return UI_HealthBar::HealthFullAnimation();
   UI_HealthBar::RestoreHealth(1);
   Vanish();

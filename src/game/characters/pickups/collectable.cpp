@@ -4,11 +4,12 @@
 #include "engine/graphics/sprite.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 
 void Collectable::TriggerEntered(Collider& col) {
-  if (col.HasTag("PlayableCharacter")) Collect();
+  if (IsCharacter(col)) Collect();
 }
 
 void Collectable::Vanish() {

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "game/characters/playable_character.h"
 #include "game/game_state/stardust_data.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 
@@ -38,7 +39,7 @@ void Collectable_Stardust::CollisionBegan(Collider& other) {
 }
 
 void Collectable_Stardust::TriggerEntered(Collider& col) {
-  if (!player && col.HasTag("PlayableCharacter")) player = col.object;
+  if (!player && IsCharacter(col)) player = col.object;
   Collectable::TriggerEntered(col);
 }
 

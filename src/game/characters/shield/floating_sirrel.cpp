@@ -1,6 +1,7 @@
 #include "game/characters/shield/floating_sirrel.h"
 
 #include "engine/core/random.h"
+#include "game/characters/facing.h"
 #include "game/characters/shield/shield.h"
 
 namespace sirrel {
@@ -19,7 +20,8 @@ void Tamino_SirrelAnimation::StartAnimation() {
   object->SetLocalPosition({});
   ScaleTo(1);
   // Each frame's placement takes back all but that frame's share of this move, which leaves a gentle bob.
-  Tween().MoveBy({0, 3.6f, 0}, {.seconds = 0.6f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG, .name = "Floating"});
+  Tween().MoveBy({0, 3.6f, 0},
+                 {.seconds = 0.6f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG, .name = "Floating"});
   StartRoutine(_CreateNotes());
 }
 
@@ -35,7 +37,7 @@ void Tamino_SirrelAnimation::ScaleTo(float scale) {
 
 void Tamino_SirrelAnimation::FrameStep() {
   if (!startedAnim || Time::Delta() == 0) return;
-  const float lerpTo = animationTransform->LocalAngles().y == 0 ? -1 : 1;
+  const float lerpTo = -Ahead(*animationTransform).x;
   xValue = Lerp(xValue, lerpTo, 5 * Time::Delta());
   object->SetPosition(object->Parent()->Parent()->Position() + Vec3{xValue, 0.7f, 0});
 }
@@ -46,9 +48,9 @@ Routine Tamino_SirrelAnimation::_CreateNotes() {
     copy->SetLocalScale(Vec3{0});
     Tween(copy).ScaleTo(Vec3{Looks().Between(0.01f, 0.02f)}, {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD});
     const Vec3 rise{0, Looks().Between(0.7f, 1.7f), 0};
-    Tween(copy).MoveBy(rise, {.seconds = Looks().Between(0.8f, 1.8f),
-                              .ease = Ease::IN_OUT_QUAD,
-                              .done = [this, copy] { FinishMovement(copy); }});
+    Tween(copy).MoveBy(rise, {.seconds = Looks().Between(0.8f, 1.8f), .ease = Ease::IN_OUT_QUAD, .done = [this, copy] {
+                                FinishMovement(copy);
+                              }});
     co_await Seconds(0.4f);
   }
 }

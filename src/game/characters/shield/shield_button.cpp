@@ -8,7 +8,8 @@ namespace sirrel {
 REGISTER(Button_SpecialSirrel)
 
 void Button_SpecialSirrel::Enabled() {
-  Listen(PlayableCharacter::PlayableInstanceSet, [this](PlayableCharacter& p) { shield = p.GetInChildren<Tamino_Shield>(); });
+  Listen(PlayableCharacter::PlayableInstanceSet,
+         [this](PlayableCharacter& p) { shield = p.GetInChildren<Tamino_Shield>(); });
   Listen(Tamino_Shield::ShieldActivated, [this] { Fill(1, 0, Tamino_Shield::shieldDuration); });
   Listen(Tamino_Shield::ShieldDelayStarted, [this](int seconds) { Fill(0, 1, static_cast<float>(seconds)); });
 }
@@ -21,13 +22,15 @@ void Button_SpecialSirrel::FrameStep() {
 }
 
 void Button_SpecialSirrel::OnTouched() {
+  if (PlayableCharacter::HasDied()) return;
   if (HasShield() && !shield->IsActive() && shield->canActivate) shield->ActivateShield();
 }
 
 void Button_SpecialSirrel::Fill(float from, float to, float seconds) {
   const Tweener ring = Tween(fillImage->object);
   ring.Stop("buttonFade");
-  ring.Value(from, to, [this](float value) { fillImage->fillAmount = value; }, {.seconds = seconds, .name = "buttonFade"});
+  ring.Value(from, to, [this](float value) { fillImage->fillAmount = value; },
+             {.seconds = seconds, .name = "buttonFade"});
 }
 
 }  // namespace sirrel

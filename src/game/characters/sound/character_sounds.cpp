@@ -3,8 +3,8 @@
 namespace sirrel {
 
 void CharacterSounds::Enabled() {
-  movementSource = object->Child(0)->Get<SoundSource>();
-  effectsSource = object->Child(1)->Get<SoundSource>();
+  if (!movementSource) movementSource = object->Child(0)->Get<SoundSource>();
+  if (!effectsSource) effectsSource = object->Child(1)->Get<SoundSource>();
   movementSource->loop = true;
 }
 

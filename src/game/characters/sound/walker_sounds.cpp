@@ -38,6 +38,8 @@ void WalkerSounds::ChooseSteps() {
 }
 
 void AudioController_Tamino::Enabled() {
+  movementSource = walkingAudioSource;
+  effectsSource = effectsAudioSource;
   WalkerSounds::Enabled();
   Listen(PlayableCharacter::PlayableCharacterDeath, [this] { PlayEffect(death); });
   Listen(AnimationController_Tamino::DrawArrow, [this] { PlayEffect(arrowDraw, kNormalVolume, 0.7f, 1.1f); });

@@ -41,7 +41,10 @@ class AudioController_Tamino : public WalkerSounds {
   SoundClip arrowDraw;
   SoundClip arrowShot;
   SoundClip shieldEffect;
-  SETTINGS(arrowDraw, arrowShot, shieldEffect)
+  /// If set, these take the place of its children's sources.
+  Ref<SoundSource> walkingAudioSource;
+  Ref<SoundSource> effectsAudioSource;
+  SETTINGS(arrowDraw, arrowShot, shieldEffect, walkingAudioSource, effectsAudioSource)
 
  private:
   void Enabled() override;

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
+#include "game/world/contact.h"
 
 namespace sirrel {
 namespace {
@@ -22,7 +23,7 @@ Routine PostProcessingEffectChanger::_EndInstantTurnOn() {
 }
 
 void PostProcessingEffectChanger::TriggerEntered(Collider& other) {
-  if (!other.HasTag("PlayableCharacter")) return;
+  if (!IsCharacter(other)) return;
   // A blend that is still under way would undo this one's work.
   for (const auto& zone : FindComponents<PostProcessingEffectChanger>()) {
     if (Changes(zone->ppOn)) zone->Tween().Stop(kBlend);

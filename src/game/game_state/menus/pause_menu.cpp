@@ -27,6 +27,11 @@ REGISTER(UI_AreYouSure_ToMainMenu)
 REGISTER(Button_Controls)
 REGISTER(UI_ControlSchemeMarks)
 
+void Button_Pause::Woken() {
+  // A pause in the very tick of a death's reload would leave the new scene frozen, with no menu to say why.
+  if (paused) SetPaused(false);
+}
+
 void Button_Pause::Enabled() {
   Sound::SetVolume(1);
   SetClickIgnoresPause(*this, true);
@@ -34,7 +39,11 @@ void Button_Pause::Enabled() {
 
 void Button_Pause::OnTouched() {
   if (Loader::IsChangingScene()) return;  // The next scene would open silent, and believe itself paused.
-  SetPaused(!paused);
+  paused ? ResumeGame() : PauseGame();
+}
+
+void Button_Pause::Switch(bool pause) {
+  SetPaused(pause);
   pauseContainer->SetActive(paused);
   Get<Image>()->picture = paused ? closeSprite : pauseSprite;
 }

@@ -21,9 +21,13 @@ class Button_Pause : public Behaviour, public ITouchable {
   static inline RunState<bool> paused;
 
   void OnTouched() override;
+  void PauseGame() { Switch(true); }
+  void ResumeGame() { Switch(false); }
 
  private:
+  void Woken() override;
   void Enabled() override;
+  void Switch(bool pause);
 };
 
 /// Loads the level again, which goes on from its last torch.

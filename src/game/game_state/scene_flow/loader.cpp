@@ -41,6 +41,7 @@ void Loader::LoadNewSceneWithoutLoader(int sceneIndex) {
 void Loader::GoToBlack() { instance->Fade(kBlack, kFadeSeconds); }
 void Loader::GoFromBlack() { instance->Fade(kClear, kFadeSeconds); }
 bool Loader::IsChangingScene() { return *instance && instance->leaving; }
+bool Loader::HidesScene() { return IsChangingScene() || (*instance && instance->Get<Image>()->Tint().a > 0); }
 
 void Loader::Leave(std::function<void()> load) {
   if (std::exchange(leaving, true)) return;

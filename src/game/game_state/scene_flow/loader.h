@@ -21,6 +21,8 @@ class Loader : public Behaviour {
 
   /// Whether the scene is fading out to make way for another.
   static bool IsChangingScene();
+  /// Whether the scene is dark, or on its way into or out of the dark.
+  static bool HidesScene();
 
  private:
   void Woken() override;

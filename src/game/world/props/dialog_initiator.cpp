@@ -8,6 +8,14 @@
 #include "game/world/contact.h"
 
 namespace sirrel {
+namespace {
+
+Routine _ReleaseCameraAfterDialog() {
+  co_await Dialog_Presentation::Silence();
+  Camera::Main()->Get<Camera_Follow>()->SetEnabled(true);
+}
+
+}  // namespace
 
 REGISTER(Interactive_DialogInitiator)
 REGISTER(Interactive_Waypoint)
@@ -17,7 +25,9 @@ bool Interactive_DialogInitiator::IsBusy() const { return Dialog_Presentation::d
 void Interactive_DialogInitiator::TriggerEntered(Collider& other) {
   if (Sentence_Presentation::currentlyActive) return;
   Interactive::TriggerEntered(other);
-  if (IsCharacter(other) && onTriggerEnter) Dialog_Presentation::StartDialog(initiator, playableId);
+  if (!IsCharacter(other) || !onTriggerEnter) return;
+  Dialog_Presentation::StartDialog(initiator, playableId);
+  StartLastingRoutine(_ReleaseCameraAfterDialog());  // A zone that speaks once switches itself off.
 }
 
 void Interactive_DialogInitiator::Converse(int id, bool start) {
@@ -36,8 +46,7 @@ void Interactive_DialogInitiator::SetUpCamera() const {
 }
 
 Routine Interactive_DialogInitiator::_WaitForDialogEnd() {
-  co_await Dialog_Presentation::Silence();
-  Camera::Main()->Get<Camera_Follow>()->SetEnabled(true);
+  co_await _ReleaseCameraAfterDialog();
   DialogEnded.Raise();
 }
 

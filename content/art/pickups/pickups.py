@@ -34,7 +34,7 @@ def stone(s):
 def shield_bubble(s):
     """A globe of the Queen's night, so that the tune shows against the brightest sky."""
     night, moonlight = "#28308c", "#a8e6ff"
-    depths = [(night, a) for a in (0.1, 0.12, 0.15, 0.2, 0.3, 0.45, 0.66, 0.85)]
+    depths = [(night, a) for a in (0.42, 0.42, 0.44, 0.46, 0.52, 0.6, 0.72, 0.88)]
     s.line(disc(0, 0, 138), moonlight, 12, 0.9, blur=6)
     s.fill(disc(0, 0, 138), s.around(0, 0, 138, *depths))
     s.line(disc(0, 0, 138), "#f2fbff", 2.6)

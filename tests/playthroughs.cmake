@@ -18,7 +18,8 @@ add_test(NAME Monkey.Playground COMMAND sirrel-playtest monkey 9 --seconds 120)
 # The forest.
 add_playthrough(1 15)
 
-# The treetops: add_playthrough(2 17)
+# The treetops.
+add_playthrough(2 17)
 
 add_playthrough(3 18)
 

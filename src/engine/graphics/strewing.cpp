@@ -33,6 +33,7 @@ void StrewnPictures::AlongEdges(const Strewing& strewing, std::span<const Edge> 
 void StrewnPictures::AlongLine(const Strewing& strewing, std::span<const Vec2> line, Vec2 outwards) {
   if (line.empty()) return;
   Random random(SeedAt(line.front()) + (uint64_t(seed++) << 32));
+  if (line.size() == 1) return Add(strewing, line.front(), random);
   float ahead = kEndMargin + Gap(strewing, random) * random.Between(0, 0.7f);
   for (size_t i = 0; i + 1 < line.size(); ++i) {
     const float length = Distance(line[i], line[i + 1]);

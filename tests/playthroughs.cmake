@@ -23,7 +23,8 @@ add_playthrough(2 17)
 
 add_playthrough(3 18)
 
-# The palace: add_playthrough(4 12)
+# The palace.
+add_playthrough(4 12)
 
 # The desert.
 add_playthrough(5 18)

@@ -35,7 +35,8 @@ class Interactive_DraggableObject : public Interactive {
   Event<Slot> LeftPlaceholder;
   Event<Slot> AddedNewPlaceholder;
 
-  bool TakesTouches() const override { return true; }
+  /// One that is switched off lets a tap through, so that a tap on a flying bird shoots at it.
+  bool TakesTouches() const override { return IsEnabled(); }
   void OnTouched() override;
   void OnReleased() override;
   void ReturnToStartPos();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace sirrel {
+
+/// A star sprite that twinkles and bobs.
+class Queen_Star_Particle : public Behaviour {
+ private:
+  void Enabled() override;
+  void Disabled() override { Tween().Stop(); }
+  /// Rests at that alpha, fades to the opposite one, and so on for ever.
+  void FadeFrom(float alpha);
+};
+
+}  // namespace sirrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/action.h"
+#include "game/world/draggable/draggable_object.h"
+
+namespace sirrel {
+
+/// A piece of furniture that slides aside for good when something is set into its slot, and keeps that thing.
+class Cabinet : public Behaviour {
+ public:
+  Ref<Interactive_DraggablePlaceholder> dPlaceholder;
+  Ref<Object> endPosition;
+  /// If set, nothing else fits: it is sent back, so that no cabinet can keep what another needs.
+  Ref<Object> key;
+  /// What it hides, which is inactive and so out of reach until it has opened.
+  Ref<Object> contents;
+  Action opened;
+  Action refused;
+  SETTINGS(dPlaceholder, endPosition, key, contents, opened, refused)
+
+ private:
+  void Enabled() override { Listen(dPlaceholder->DraggableSet, &Cabinet::Receive); }
+  void Receive(const Ref<Object>& g);
+};
+
+/// A draggable gem that travels with the slot into which it is set.
+class Level4_LionGemPuzzle : public Behaviour {
+ private:
+  void Enabled() override;
+  void ObjectSet(const Interactive_DraggableObject::Slot& placeholder) { object->SetParent(placeholder->object); }
+  void ObjectLeft() { object->SetParent(nullptr); }
+};
+
+/// Marks what opens a cabinet.
+class CabinetActivator : public Behaviour {};
+
+/// Marks the lion's own gem.
+class Puzzle_LionPuzzleGem : public Behaviour {};
+
+}  // namespace sirrel

@@ -201,19 +201,19 @@ TEST_F(Palace, TheMazeLosesASparkThatLeavesItsTiles) {
   Enter({280, 8});
   const Ref<Object> spark = Named("MazeBoard")->Find("Spark");
   const Vec3 start = spark->Position();
-  Drag("UpArrow", start.XY());  // Over the waiting spark.
+  Drag("UpTile", start.XY());  // Over the waiting spark.
   EXPECT_EQ(spark->Position(), start);
-  PutBack("UpArrow");
-  Drag("UpArrow", "Fork");
-  Drag("RightArrow", "TopLeft");
-  Drag("DownArrow", "TopMiddle");
+  PutBack("UpTile");
+  Drag("UpTile", "Fork");
+  Drag("RightTile", "TopLeft");
+  Drag("DownTile", "TopMiddle");
   Pull("MazeLever");
   EXPECT_EQ(spark->Position(), start);
   EXPECT_FALSE(GetsOut());
 
-  Drag("UpArrow", "LowMiddle");
-  Drag("DownArrow", "Fork");
-  Drag("RightArrow", "TopMiddle");
+  Drag("UpTile", "LowMiddle");
+  Drag("DownTile", "Fork");
+  Drag("RightTile", "TopMiddle");
   Pull("MazeLever");
   EXPECT_TRUE(GetsOut());
 }
@@ -242,7 +242,7 @@ TEST_F(Palace, APieceFromAnotherPuzzleIsJustAWrongPiece) {
                  {{228, 24}, {"Gap1", "Gap2", "Gap3"}},
                  {{332, 8}, {"Night1", "Night2", "Night3", "Night4", "Night5"}},
                  {{380, 8}, {"JadeStool", "RoseStool", "IceStool"}}};
-  const char* strays[] = {"HeartGem", "TriangleGem", "UpArrow", "DownArrow", "Flask"};
+  const char* strays[] = {"HeartGem", "TriangleGem", "UpTile", "DownTile", "Flask"};
   for (const auto& puzzle : puzzles) {
     Enter(puzzle.room);
     for (size_t i = 0; i < puzzle.slots.size(); ++i) {

@@ -8,8 +8,11 @@
 namespace sirrel {
 namespace {
 
-constexpr float kFlyingSpeed = 6.5f;
-constexpr float kForesightSeconds = 0.6f;
+/// How far a flyer gets in a tick, on each axis.
+constexpr float kStride = 6.5f * Time::kTick;
+constexpr int kForesightTicks = 48;
+constexpr float kRoomFromRock = 1.8f;
+constexpr Vec2 kSwerves[] = {{0, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 0}, {-1, 0}};
 /// Half the flyer's box, half a threat's, and a margin.
 constexpr Vec2 kClearance{2.1f, 1.9f};
 constexpr float kArrived = 0.6f;
@@ -30,32 +33,45 @@ std::vector<Threat> Threats() {
   return threats;
 }
 
-/// How deep, soon and long the threats would come within the clearance of a flyer who holds that course.
-float Danger(Vec2 from, Vec2 course, const std::vector<Threat>& threats) {
+/// How deeply the threats are within the clearance of a flyer who is at that point `seconds` from now.
+float Danger(Vec2 point, float seconds, const std::vector<Threat>& threats) {
   float danger = 0;
-  for (float seconds = 0.05f; seconds <= kForesightSeconds; seconds += 0.05f) {
-    for (const Threat& threat : threats) {
-      const Vec2 gap = threat.at + threat.velocity * seconds - from - course * (kFlyingSpeed * seconds);
-      danger += std::max(0.0f, std::min(kClearance.x - std::abs(gap.x), kClearance.y - std::abs(gap.y))) / seconds;
-    }
+  for (const Threat& threat : threats) {
+    const Vec2 gap = threat.at + threat.velocity * seconds - point;
+    danger += std::max(0.0f, std::min(kClearance.x - std::abs(gap.x), kClearance.y - std::abs(gap.y)));
   }
   return danger;
 }
 
-bool IsWalledOff(Vec2 from, Vec2 course) {
-  return course != Vec2{} && Physics::Raycast(from, Normalized(course), 2.2f * Length(course), {"Walkable"});
+Vec2 CourseFor(Vec2 gap) { return {Towards(gap.x), Towards(gap.y)}; }
+
+/// The danger of swerving that way for so many ticks and then making for the goal.
+float DangerOfSwerve(Vec2 from, Vec2 swerve, int ticks, Vec2 goal, const std::vector<Threat>& threats) {
+  float danger = 0;
+  for (int tick = 0; tick < kForesightTicks; ++tick) {
+    // After a swerve up or down it keeps to its new lane.
+    const Vec2 onwards = CourseFor(goal - from) * Vec2{1, ticks > 0 && swerve.y != 0 ? 0.0f : 1.0f};
+    from += (tick < ticks ? swerve : onwards) * kStride;
+    danger += Danger(from, static_cast<float>(tick + 1) * Time::kTick, threats);
+  }
+  return danger;
 }
 
-/// The safest course, and of those that are safe the one most like `wanted`.
-Vec2 BestCourse(Vec2 from, Vec2 wanted) {
+/// Straight for the goal if that is safe, and else the least swerve that is.
+Vec2 BestCourse(Vec2 from, Vec2 goal) {
   const std::vector<Threat> threats = Threats();
+  const Vec2 wanted = CourseFor(goal - from);
   Vec2 best = wanted;
-  float least = Danger(from, wanted, threats);
-  for (const float x : {0.0f, -1.0f, 1.0f}) {
-    for (const float y : {0.0f, -1.0f, 1.0f}) {
-      const float cost = Danger(from, {x, y}, threats) + 0.3f * Distance({x, y}, wanted);
-      if (cost >= least || IsWalledOff(from, {x, y})) continue;
-      best = {x, y};
+  float least = DangerOfSwerve(from, wanted, 0, goal, threats);
+  for (const Vec2 swerve : kSwerves) {
+    for (const int ticks : {6, 14, 24, 36}) {
+      const float detour = 0.01f * static_cast<float>(ticks) * (0.2f + Distance(swerve, wanted));
+      if (detour >= least) break;
+      const float reach = (static_cast<float>(ticks) * kStride + kRoomFromRock) * Length(swerve);
+      if (reach > 0 && Physics::Raycast(from, Normalized(swerve), reach, {"Walkable"})) break;
+      const float cost = detour + DangerOfSwerve(from, swerve, ticks, goal, threats);
+      if (cost >= least) continue;
+      best = swerve;
       least = cost;
     }
   }
@@ -66,8 +82,7 @@ Vec2 BestCourse(Vec2 from, Vec2 wanted) {
 void Weave(Bot& bot, const std::vector<Place>& places) {
   for (const Place& place : places) {
     while (Distance(bot.Locate(place), bot.Where()) > kArrived) {
-      const Vec2 gap = bot.Locate(place) - bot.Where();
-      const Vec2 course = BestCourse(bot.Where(), {Towards(gap.x), Towards(gap.y)});
+      const Vec2 course = BestCourse(bot.Where(), bot.Locate(place));
       bot.Steer(course.x, course.y);
       bot.Step();
     }

@@ -104,7 +104,9 @@ def front_rock(s, way):
     for x in scatter(-340, 350, 50):
         length = rnd(0.35, 1) * (70 + 90 * s.variant) * (1.1 - abs(x) / 400)
         d += stalactite(x, height(line, x) - way * 30, way * (50 + length), rnd(56, 104))
-    s.sheet(d, CAVERNS.foreground, "#2c3468", edge=(-1.5, 0))
+    # The root melts into the rock behind it, for a flyer's camera may come to see it.
+    with s.faded(s.down(-way * 134, -way * 30, (WHITE, 0), WHITE)):
+        s.sheet(d, CAVERNS.foreground, "#2c3468", edge=(-1.5, 0))
 
 
 @picture((-440, -140, 440, 320), variants=2, density=56)

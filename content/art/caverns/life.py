@@ -2,7 +2,7 @@
 
 from paint import *
 
-from ._storm import CYAN, DARK, GLIMMER, RIM, rubble
+from ._storm import CYAN, DARK, GEMS, GLIMMER, RIM, prism, rubble
 
 EMBER_LIGHT, EMBER_RED, EMBER_SHADE = "#ff9a78", "#ff3524", "#7c0f1e"
 
@@ -49,12 +49,18 @@ def sleeping_bats(s):
             s.line(place([(side * 2.5, 76), (side * 5, 74), (side * 8, 76)], x, 0, k, lean), "#a8c8f0", 1.3)
 
 
-@picture((-620, -520, 620, 60), density=60)
+@picture((-620, -580, 640, 60), density=60)
 def shed_skin(s):
     """A slough of the serpent's, still in the coils that it crawled out of."""
-    spine = spline([(-590, 10), (-470, -30), (-370, -210), (-240, -250), (-150, -60), (-30, -50), (70, -330),
-                    (230, -420), (360, -260), (420, -60), (540, 0)], 14)  # fmt: skip
+    spine = spline([(-590, 10), (-470, -30), (-370, -210), (-240, -250), (-150, -60), (-30, -50), (40, -260),
+                    (130, -410), (270, -420), (370, -340)], 14)  # fmt: skip
     skin = ribbon(spine, 14, 130)
+    skull = [(-10, -66), (50, -78), (120, -58), (215, -44), (232, -20), (200, -12), (190, 22), (176, -8), (150, -4),
+             (140, 20), (126, 0), (60, 14), (120, 52), (132, 34), (144, 62), (176, 56), (180, 88), (70, 86), (-10, 66)]  # fmt: skip
+
+    def on_head(points):
+        return place(points, *spine[-1], a=0.55)
+
     glow(s, 150, -220, 300, "#7cf0d0", 0.16)
     s.fill(skin, s.down(-480, 20, "#a8d8d8", "#5c88b0", "#30487c"), 0.72)
     with s.inside(skin):
@@ -64,7 +70,10 @@ def shed_skin(s):
                 x, y = polar(*spine[i], a + pi / 2, (row + i % 4 / 4) * width * 0.22)
                 s.line(arc(x, y, width * 0.13, a + pi / 2, a + pi * 1.5, 6), "#d8fff4", 1.5, 0.5)
     s.line(skin, "#c4f0ff", 2, 0.7)
-    for x in (-480, -80, 470):
+    horns = "".join(sliver(on_head(walk(x, -66, -2.5, 150, 0.5)), 20) for x in (24, 62))
+    s.sheet(horns + poly(on_head(skull)), s.down(-440, -160, "#9cc8d4", "#5c88b0"), "#d8fff4", edge=(-1, -2))
+    s.fill(poly(on_head([(56, -40), (84, -52), (112, -30), (80, -22)])) + disc(*on_head([(200, -32)])[0], 6), "#20285c")
+    for x in (-480, -80):
         with s.group(f'transform="translate({x},0)"'):
             rubble(s, 110, 40)
 
@@ -86,3 +95,15 @@ def ember_shard(s):
         left, tip, right, foot = place([(-11, 0), (0, -length), (11, 0), (1, 4)], x, 12, a=lean)
         s.fill(poly([left, tip, foot]), s.down(-length, 12, EMBER_LIGHT, EMBER_RED, EMBER_SHADE))
         s.fill(poly([foot, tip, right]), s.down(-length, 12, EMBER_RED, EMBER_SHADE, DARK))
+
+
+@picture((-130, -110, 130, 110), variants=list(GEMS), density=64)
+def vein(s):
+    """A small hollow in the rock, full of crystals."""
+    light, shade = GEMS[s.variant]
+    glow(s, 0, 0, 105, shade, 0.5)
+    hollow = poly(roughen(arc(0, 0, 52, 0, tau, 9, 0.62)[:-1], 5, 18))
+    s.sheet(hollow, s.around(0, 0, 52, shade, DARK), mix(shade, DARK, 0.2), edge=(0, 2.5))
+    for a in steps(0, tau, 11)[1:]:
+        x, y = polar(0, 0, a, 46)
+        prism(s, x, y * 0.6, rnd(20, 36), 13, a - pi / 2 + rnd(-0.3, 0.3), mix(light, shade, 0.4), shade)

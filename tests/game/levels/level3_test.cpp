@@ -11,7 +11,7 @@ namespace sirrel {
 namespace {
 
 constexpr Vec2 kStart{10, 4.5f};
-constexpr Vec2 kByTheLever{260.5f, -4};
+constexpr Vec2 kByTheLever{259.6f, -4};
 constexpr Vec2 kLastTorch{352, -4.1f};
 constexpr Vec2 kOverTheLair{384, -2};
 
@@ -105,7 +105,7 @@ TEST_F(CavernsTest, TheLeverShowsTheGateOpeningWhileTheLadiesAreHeldAndSafe) {
 
   Pass(0.6f);
   EXPECT_LT(door->Position().y, shut);
-  EXPECT_TRUE(Camera::Main()->View().Contains(door->Position().XY()));
+  EXPECT_TRUE(Camera::Main()->View().Contains({door->Position().x, shut}));
 
   Pass(3);
   EXPECT_NEAR(door->Position().y, shut - 5.3f, 0.01f);

@@ -1,6 +1,5 @@
 #include "game/story/level_cutscenes/level3_intro.h"
 
-#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "game/characters/camera/camera_follow.h"
 #include "game/characters/locomotion/flying.h"

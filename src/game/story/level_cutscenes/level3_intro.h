@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/audio/sound_clip.h"
 #include "game/story/level_cutscenes/level_cutscene.h"
 
 namespace sirrel {
-
-class Animator;
 
 /// Opens the caverns: Papageno fibs, and the Ladies arrive to scold him. The scene is an animation on this object,
 /// which moves on with each line of dialog and calls the operations below.

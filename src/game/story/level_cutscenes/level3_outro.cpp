@@ -1,8 +1,6 @@
 #include "game/story/level_cutscenes/level3_outro.h"
 
 #include "engine/graphics/camera.h"
-#include "engine/particles/particles.h"
-#include "engine/physics/body.h"
 #include "game/characters/camera/camera_dialog.h"
 #include "game/characters/camera/camera_earthquake.h"
 #include "game/characters/camera/camera_follow.h"
@@ -10,7 +8,6 @@
 #include "game/enemies/boss/boss_fight.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/game_state/music.h"
-#include "game/story/dialog/dialog_canvas_functions.h"
 #include "game/story/dialog/dialog_presentation.h"
 
 namespace sirrel {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/audio/sound_clip.h"
+#include "engine/particles/particles.h"
+#include "engine/physics/body.h"
+#include "game/story/dialog/dialog_canvas_functions.h"
 #include "game/story/level_cutscenes/level_cutscene.h"
 
 namespace sirrel {
-
-class Body;
-class DialogCanvasFunctions;
-class Particles;
 
 /// Ends the caverns: the floor takes the serpent down with it, and the Ladies find the prince and fly off with the
 /// news.

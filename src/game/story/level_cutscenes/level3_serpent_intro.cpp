@@ -2,7 +2,6 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/graphics/camera.h"
-#include "engine/particles/particles.h"
 #include "engine/physics/collider.h"
 #include "game/characters/camera/camera_earthquake.h"
 #include "game/characters/camera/camera_follow.h"

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/particles/particles.h"
 #include "game/story/cutscene.h"
 
 namespace sirrel {
-
-class Particles;
 
 /// A trigger before the serpent's lair: the ground shakes, the Ladies confer, and they fly on by themselves.
 class Cutscene_Level3_SerpentIntro : public Cutscene {

@@ -8,7 +8,7 @@ REGISTER(Scatter)
 
 void Scatter::Built() {
   if (pictures.empty()) throw Fault("it has no pictures");
-  if (line.size() < 2 && !box && !GetInParents<Outline>()) throw Fault("it needs a line, a box or an outline");
+  if (line.empty() && !box && !GetInParents<Outline>()) throw Fault("it needs a line, a box or an outline");
 }
 
 void Scatter::Draw(DrawList& list) {

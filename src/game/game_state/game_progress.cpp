@@ -74,6 +74,7 @@ void Data_GameProgress::Level6_SetStones(int stoneNum) { Preferences::Set("SetSt
 int Data_GameProgress::GetCertificateCoinAmount() { return Preferences::Get("CertificateCoinAmount"); }
 void Data_GameProgress::SetCertificateCoinAmount(int amount) { Preferences::Set("CertificateCoinAmount", amount); }
 
+std::string Data_GameProgress::SceneNameOf(int level) { return "Scene_Level" + std::to_string(level); }
 int Data_GameProgress::GetStardustNumber(std::string_view levelName) { return Preferences::Get(levelName); }
 
 void Data_GameProgress::SetStardustNumber(int stadrustNumber, std::string_view levelName) {
@@ -82,7 +83,7 @@ void Data_GameProgress::SetStardustNumber(int stadrustNumber, std::string_view l
 
 int Data_GameProgress::GetTotalCollectedStardustNumber() {
   int64_t total = 0;  // The file can be edited to hold any counts at all.
-  for (int level = 1; level <= kLevelCount; ++level) total += GetStardustNumber("Scene_Level" + std::to_string(level));
+  for (int level = 1; level <= kLevelCount; ++level) total += GetStardustNumber(SceneNameOf(level));
   return static_cast<int>(std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max()));
 }
 

@@ -76,7 +76,8 @@ class Data_GameProgress : public Behaviour {
   static bool Level3_LightningDrainerTurnedOff(int index);
   static void Level3_SetLightningDrainerTurnedOff(int index);
 
-  /// `levelName` is the name of the level's scene.
+  /// The name of a level's scene, which is the `levelName` of its stardust.
+  static std::string SceneNameOf(int level);
   static int GetStardustNumber(std::string_view levelName);
   static void SetStardustNumber(int stadrustNumber, std::string_view levelName);
   static int GetTotalCollectedStardustNumber();

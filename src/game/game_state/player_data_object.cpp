@@ -23,8 +23,8 @@ void PlayerDataObject::FrameStep() {
 }
 
 void PlayerDataObject::UpdateStartingPosition(Vec3 pos) {
-  playerData->startingPositionX = pos.x;
-  playerData->startingPositionY = pos.y;
+  playerData->StartingPositionX(pos.x);
+  playerData->StartingPositionY(pos.y);
 }
 
 bool PlayerDataObject::UpdateAndSave() { return file->Save(*playerData); }

@@ -17,9 +17,9 @@ class PlayerDataObject : public Behaviour {
   static inline Event<> DataLoaded;
 
   // These change the record in memory only.
-  static void UpdateHP(float number) { playerData->currentHP = number; }
+  static void UpdateHP(float number) { playerData->CurrentHP(number); }
   static void UpdateStartingPosition(Vec3 pos);
-  static void UpdateLoadingLevelIndex(int index) { playerData->sceneToLoadIndex = index; }
+  static void UpdateLoadingLevelIndex(int index) { playerData->SceneToLoadIndex(index); }
 
   /// Whether the file was written.
   static bool UpdateAndSave();

@@ -14,7 +14,13 @@ struct PlayerData {
   static constexpr int kFirstLevelIndex = 3;
   static constexpr int kLastLevelIndex = 8;
 
+  float CurrentHP() const { return currentHP; }
+  void CurrentHP(float value) { currentHP = value; }
   Vec3 StartingPosition() const { return {startingPositionX, startingPositionY, 0}; }
+  void StartingPositionX(float value) { startingPositionX = value; }
+  void StartingPositionY(float value) { startingPositionY = value; }
+  int SceneToLoadIndex() const { return sceneToLoadIndex; }
+  void SceneToLoadIndex(int value) { sceneToLoadIndex = value; }
   bool operator==(const PlayerData&) const = default;
 
   float currentHP = 3;

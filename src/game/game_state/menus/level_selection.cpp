@@ -85,7 +85,7 @@ void Text_Stardust_LevelCount::ChangeText(int level) {
   if (level < 1 || level > kLastLevel) return;
   const int totals[] = {startdustLevel1Count, startdustLevel2Count, startdustLevel3Count,
                         startdustLevel4Count, startdustLevel5Count, startdustLevel6Count};
-  const int found = Data_GameProgress::GetStardustNumber("Scene_Level" + std::to_string(level));
+  const int found = Data_GameProgress::GetStardustNumber(Data_GameProgress::SceneNameOf(level));
   Get<Text>()->text = std::to_string(found) + "/" + std::to_string(totals[level - 1]);
 }
 

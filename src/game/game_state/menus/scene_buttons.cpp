@@ -50,7 +50,7 @@ void Button_LoadLevel::OnTouched() {
 
 Routine Button_LoadLevel::_WaitToLoad(int level) {
   co_await Seconds(1);
-  Loader::LoadNewScene(Scenes::IndexOf("Scenes/Levels/Scene_Level" + std::to_string(level)));
+  Loader::LoadNewScene(Scenes::IndexOf("Scenes/Levels/" + Data_GameProgress::SceneNameOf(level)));
 }
 
 void Button_TapToPlay::FrameStep() {

@@ -61,9 +61,15 @@ void Loader_SirrelAnimation::ResetNote(const Ref<Object>& note, Vec3 startPositi
   Tween(note).ColorTo(kWhite, {.seconds = 0.001f, .ease = Ease::IN_OUT_QUAD});
 }
 
+Tips Tips::FromJson(std::string_view jsonText) {
+  Tips all;
+  for (const Json& entry : Json::Parse(jsonText)["tips"].Items()) all.tips.push_back({entry["tip"].Text()});
+  return all;
+}
+
 void Loader_Tips::Enabled() {
-  const std::vector<Json> tips = Json::Parse(ReadContent("text/loadingScreenTips.json").value_or(""))["tips"].Items();
-  Get<Text>()->text = Looks().Pick(tips)["tip"].Text();
+  const Tips tipsObj = Tips::FromJson(ReadContent("text/loadingScreenTips.json").value_or(""));
+  Get<Text>()->text = Looks().Pick(tipsObj.tips).tip;
 }
 
 }  // namespace sirrel

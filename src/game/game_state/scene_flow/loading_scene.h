@@ -20,6 +20,18 @@ class Loader_SirrelAnimation : public Behaviour {
   void ResetNote(const Ref<Object>& note, Vec3 startPosition);
 };
 
+/// A line to read while a scene loads.
+struct Tip {
+  std::string tip;
+};
+
+/// All of them, as their file lists them.
+struct Tips {
+  static Tips FromJson(std::string_view jsonText);
+
+  std::vector<Tip> tips;
+};
+
 /// Shows one of the tips of text/loadingScreenTips.json in its text.
 class Loader_Tips : public Behaviour {
   void Enabled() override;

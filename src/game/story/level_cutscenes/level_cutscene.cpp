@@ -36,14 +36,13 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.3f;
 
 std::string LevelName(int level) { return "Level" + std::to_string(level); }
-std::string SceneName(int level) { return "Scene_" + LevelName(level); }
 
 }  // namespace
 
 bool LevelCutscene::OpenLevel() const {
   const bool firstTime = !kFlags[level - 1].watchedIntro();
   Progress::Set_Gameplay_LevelSessionActive();
-  PlayerDataObject::UpdateLoadingLevelIndex(Scenes::IndexOf(SceneName(level)));
+  PlayerDataObject::UpdateLoadingLevelIndex(Scenes::IndexOf(Progress::SceneNameOf(level)));
   if (firstTime) {
     Checkpoint_Torch::checkpointsLit = 0;
     PlayerDataObject::UpdateHP(kFullHealth);
@@ -72,7 +71,7 @@ void LevelCutscene::RecordCompletion() {
   ReachEnd();
   kFlags[level - 1].setWatchedOutro();
   if (level < Progress::kLevelCount) Progress::SetLevelUnlocked(level + 1);
-  GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(SceneName(level)));
+  GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(Progress::SceneNameOf(level)));
 }
 
 void LevelCutscene::CompleteLevel() {

@@ -46,7 +46,7 @@ void Button_SkipCinematic::Continue() {
   LevelProgressionAnalytics::updateLevelAnalytics = true;
   const bool toMenu = Data_GameProgress::GetFirstTimeCinematic() && !Data_GameProgress::Gameplay_LevelSessionActive();
   Data_GameProgress::SetFirstTimeCinematic();
-  Loader::LoadNewScene(toMenu ? Loader::kMenuIndex : PlayerDataObject::playerData->sceneToLoadIndex);
+  Loader::LoadNewScene(toMenu ? Loader::kMenuIndex : PlayerDataObject::playerData->SceneToLoadIndex());
 }
 
 Routine Button_SkipCinematic::_Reveal() {

@@ -31,6 +31,7 @@ class Interactive : public Behaviour, public IInteractable, public ITouchable {
   virtual bool TakesTouches() const { return inRange; }
   void OnTouched() override;
   virtual void OnReleased();
+  void OnTouchReleased(const Input_Controller::Touch& touch);
 
   void TriggerEntered(Collider& other) override;
   void TriggerExited(Collider& other) override;
@@ -53,7 +54,6 @@ class Interactive : public Behaviour, public IInteractable, public ITouchable {
  private:
   void Enabled() final { OnEnableOverride(); }
   void Disabled() final { OnDisableOverride(); }
-  void OnTouchReleased(const Input_Controller::Touch& touch);
 };
 
 }  // namespace sirrel

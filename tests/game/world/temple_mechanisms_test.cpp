@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/physics/body.h"
+#include "game/enemies/enemy.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/world/mechanisms/pusher.h"
 #include "game/world/mechanisms/spike_mechanism.h"
@@ -101,6 +102,7 @@ TEST_F(TempleMechanismsTest, ThePusherThrowsAnEnemyAndCarriesTheCharacter) {
   const Ref<Body> spitter = Named("Spitter")->Get<Body>();
   EXPECT_EQ(spitter->mass, 15);
   The<Level6_PusherDevice>("Far")->LeverAction();
+  The<Enemy>()->Tween().Stop();  // As it does at the end of any step.
   Pass(0.6f);
   EXPECT_NEAR(HeightOf("Spitter"), 5.4f, 0.1f);
   EXPECT_EQ(spitter->mass, 1);

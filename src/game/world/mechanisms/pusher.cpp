@@ -31,9 +31,15 @@ void Level6_PusherDevice::LeverAction() {
 void Level6_PusherDevice::Throw(const Ref<Object>& enemy) {
   const Ref<Body> body = enemy->Get<Body>();
   body->type = BodyType::KINEMATIC;
-  Tween(enemy).MoveTo(
-      Axes{.y = pushableObjectEndPosition->Position().y},
-      {.seconds = kThrowSeconds, .ease = Ease::OUT_QUAD, .done = [body] { body->type = BodyType::DYNAMIC; }});
+  const auto lift = [enemy](float y) {
+    if (enemy) enemy->SetPosition(Axes{.y = y}.Over(enemy->Position()));
+  };
+  const auto release = [body] {
+    if (body) body->type = BodyType::DYNAMIC;
+  };
+  // The tween is the device's own, since an enemy replaces or stops those on itself whenever it takes a step.
+  Tween().Value(enemy->Position().y, pushableObjectEndPosition->Position().y, lift,
+                {.seconds = kThrowSeconds, .ease = Ease::OUT_QUAD, .done = release});
 }
 
 void Level6_PusherDevice::Revert() {

@@ -1,19 +1,20 @@
 #include <set>
 
 #include "engine/core/content_files.h"
-#include "engine/core/strings.h"
 #include "engine/scene/class_registry.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/template.h"
+#include "playtest/bot/route.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 
 namespace sirrel {
 namespace {
 
-/// Builds content without waking it, and lets each component check what it names.
+/// Builds content without waking it, and lets each component check what it names. A template is checked in each
+/// scene that uses it, where it has its parameters and can find what it names outside itself.
 class Linter : public Listener {
  public:
   Linter() {
@@ -34,26 +35,12 @@ class Linter : public Listener {
     spawnable.clear();
   }
 
-  /// A template on its own cannot find what it names outside itself; the scenes that use it check that.
-  void CheckTemplate(const std::string& name) {
-    std::vector<std::string> faults = TakeFaults();
-    Guarded([&] {
-      const Node& file = Node::Load("templates/" + name);
-      const bool several = file.IsList() || file.Find("objects") != nullptr;
-      Check(Blueprint::OfScene(Node::Parse((several ? "- include: templates/" : "- use: ") + name, "lint")));
-    });
-    std::vector<std::string> found = TakeFaults();
-    if (std::ranges::any_of(found, [](const auto& fault) { return Contains(fault, "no object '"); })) {
-      std::erase_if(found,
-                    [](const auto& fault) { return Contains(fault, "no object '") || Contains(fault, "empty ref"); });
-    }
-    faults.insert(faults.end(), found.begin(), found.end());
-    for (const std::string& fault : faults) ReportFault(fault);
-  }
-
-  void CheckAllArePlaced() const {
+  void CheckAllIsUsed() const {
     for (const ComponentClass* behaviour : BehaviourClasses()) {
-      if (!placed.contains(behaviour->name)) ReportFault("no scene or template uses " + behaviour->name);
+      if (!placed.contains(behaviour->name)) ReportFault("no scene uses " + behaviour->name);
+    }
+    for (const std::string& name : ListContent("templates")) {
+      if (!Blueprint::HasOpened("templates/" + name)) ReportFault("no scene uses the template " + name);
     }
   }
 
@@ -68,8 +55,9 @@ void Lint(Driver& driver) {
   Linter linter;
   if (!driver.options.subject.empty()) return linter.Check(Scenes::BlueprintsOf(driver.SubjectScene()));
   for (int index = 0; index < Scenes::Count(); ++index) linter.Check(Scenes::BlueprintsOf(index));
-  for (const std::string& name : ListContent("templates")) linter.CheckTemplate(name);
-  linter.CheckAllArePlaced();
+  linter.Check(Blueprint::OfScene(Node::Load("scenes/film")));
+  for (const std::string& name : ListContent("routes")) linter.Guarded([&] { Route{Node::Load("routes/" + name)}; });
+  linter.CheckAllIsUsed();
 }
 
 }  // namespace sirrel

@@ -1,6 +1,8 @@
 #include "engine/scene/blueprint.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "engine/core/fault.h"
 #include "engine/core/settings.h"
@@ -10,6 +12,9 @@ namespace sirrel {
 namespace {
 
 constexpr int kDeepestNesting = 40;
+
+std::mutex openedMutex;
+std::set<std::string> opened;
 
 bool IsProperty(std::string_view key) {
   constexpr std::string_view kProperties[] = {"name", "id", "at", "turn", "scale", "tag", "layer", "active"};
@@ -41,6 +46,8 @@ Node Open(const Node& reference, const std::string& folder, const Node& entry) {
   Node file;
   try {
     file = Node::Load(folder + reference.text);
+    const std::lock_guard lock(openedMutex);
+    opened.insert(folder + reference.text);
   } catch (const Fault& fault) {
     reference.Reject(fault.what());
   }
@@ -152,6 +159,11 @@ std::vector<Blueprint> Blueprint::OfScene(const Node& file) {
   std::vector<Blueprint> blueprints;
   AddFile(blueprints, file, 0);
   return blueprints;
+}
+
+bool Blueprint::HasOpened(const std::string& path) {
+  const std::lock_guard lock(openedMutex);
+  return opened.contains(path);
 }
 
 const std::string& Blueprint::Name() const {

@@ -21,6 +21,9 @@ struct Blueprint {
   /// From a list of entries, or a file with `objects`.
   static std::vector<Blueprint> OfScene(const Node& file);
 
+  /// Whether any blueprint so far has used or included that content file.
+  static bool HasOpened(const std::string& path);
+
   const std::string& Name() const;
 };
 

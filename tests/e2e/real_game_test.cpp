@@ -4,11 +4,13 @@
 #include <fstream>
 
 #include "e2e/desktop.h"
+#include "e2e/play_test.h"
 #include "engine/core/content_files.h"
 #include "engine/graphics/offscreen_context.h"
 #include "engine/graphics/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "playtest/levels.h"
 #include "support/fingers.h"
 #include "support/scene_test.h"
 
@@ -76,12 +78,13 @@ class RealGameTest : public SceneTest {
     return CopyExecutable();
   }
 
-  /// The object of that name in this process's scene, once it has settled.
-  static Landmark Learn(std::string_view name) {
+  /// The object of that name in this process's scene, once it has settled. `offset` is in screen units.
+  static Landmark Learn(std::string_view name, Vec2 offset = {}) {
     Pass(3);
     const auto context = OffscreenContext::Create();
     if (!context) throw Fault("there is no OpenGL here");
-    return {ScreenPointOf(FindObject(name)), Renderer().Capture(Desktop::kWidth, Desktop::kHeight)};
+    const Vec2 point = ScreenPointOf(FindObject(name)) + offset;
+    return {point, Renderer().Capture(Desktop::kWidth, Desktop::kHeight)};
   }
 
   /// Clicks `from`, or past whatever hides it, until `to` shows. Each click gets time to act: some buttons toggle.
@@ -127,6 +130,24 @@ TEST_F(RealGameTest, TheMouseLeadsThroughTheFilmIntoTheForestToTheMenuAndBack) {
   EXPECT_THAT(desktop.Game().Output(), testing::Not(HasSubstr("error: ")));
   EXPECT_THAT(desktop.DataFile("preferences.json"), HasSubstr("WatchedCinematic"));
   EXPECT_THAT(desktop.DataFile("analytics.jsonl"), HasSubstr("Level1"));
+}
+
+TEST_F(RealGameTest, ClosedAfterATorchItResumesThereAfterTheFilm) {
+  // The bot leaves the files of a run that ends soon after the forest's first torch.
+  const std::string saves = Folder() + "/Tavrin/Sirrel";
+  fs::create_directories(saves);
+  ASSERT_EQ(PlayTest({"play", "1", "--seconds", "34", "--data", saves})["torches"].Number(), 1);
+
+  // Together, these two show in their places only to someone who stands at that torch.
+  SaveRestartAt(3, {49, -0.77f});
+  OpenScene(3);
+  Pass(3);
+  const Landmark torch = Learn("Torch", {0, -25});
+  const Landmark log = Learn("GreatLog", {80, 230});
+
+  Desktop desktop(Executable(), Folder());
+  ASSERT_TRUE(ClickUntil(desktop, log)) << desktop.Game().Output();
+  EXPECT_TRUE(torch.ShowsIn(desktop.Picture()));
 }
 
 TEST_F(RealGameTest, KeysRunAndJump) {

@@ -9,9 +9,11 @@ namespace {
 
 /// Not quite a power of two, whose rows would all compete for the same lines of a processor's cache.
 constexpr int kPageWidth = 4080;
-/// Most scenes fit on the first page. Later ones are smaller, since a page takes its memory however empty it is.
-constexpr int kFirstPageHeight = 2048;
+/// A page takes its memory however empty it is, so they are no taller than this.
+constexpr int kLittlePageHeight = 2048;
 constexpr int kPageHeight = 1024;
+/// Particles, glyphs, tufts and the pieces of figures are drawn in quick alternation, so they keep to one page.
+constexpr size_t kMostPixelsOfLittle = 90'000;
 constexpr size_t kMostPixelsOnPage = 500'000;
 /// How much that is not needed yet is stored for each picture drawn.
 constexpr size_t kPixelsStoredAhead = 600'000;
@@ -145,13 +147,15 @@ void Atlas::Store(const BitmapSource& source, int halvings, const Bitmap& bitmap
 }
 
 std::pair<const Atlas::Page*, Skyline::Spot> Atlas::TakeSpot(const Bitmap& bitmap) {
+  const bool little = bitmap.pixels.size() <= kMostPixelsOfLittle;
   for (size_t i = 0;; ++i) {
     if (i == pages.size()) {
-      const int height = pages.empty() ? kFirstPageHeight : kPageHeight;
-      Page& page = pages.emplace_back(Page{NewTexture(kPageWidth, height), height, Skyline(kPageWidth, height)});
+      const int height = little ? kLittlePageHeight : kPageHeight;
+      Page& page = pages.emplace_back(Page{NewTexture(kPageWidth, height), height, Skyline(kPageWidth, height), little});
       const Bitmap white(2, 2, {255, 255, 255, 255});
       Upload(page.texture, *page.space.Take(white.width, white.height), white);
     }
+    if (pages[i].forLittle != little) continue;
     if (const auto spot = pages[i].space.Take(bitmap.width, bitmap.height)) return {&pages[i], *spot};
   }
 }

@@ -44,6 +44,7 @@ class Atlas {
     unsigned texture;
     int height;
     Skyline space;
+    bool forLittle;
   };
 
   static Key KeyOf(const BitmapSource& source, int halvings) { return Key(source.id) << 8 | halvings; }

@@ -133,21 +133,21 @@ TEST_F(RealGameTest, TheMouseLeadsThroughTheFilmIntoTheForestToTheMenuAndBack) {
 }
 
 TEST_F(RealGameTest, ClosedAfterATorchItResumesThereAfterTheFilm) {
-  // The bot leaves the files of a run that ends soon after the forest's first torch.
+  // The bot leaves the files of a run that ends between the forest's first two torches.
   const std::string saves = Folder() + "/Tavrin/Sirrel";
   fs::create_directories(saves);
-  ASSERT_EQ(PlayTest({"play", "1", "--seconds", "34", "--data", saves})["torches"].Number(), 1);
+  ASSERT_EQ(PlayTest({"play", "1", "--seconds", "42", "--data", saves})["torches"].Int(), 1);
 
-  // Together, these two show in their places only to someone who stands at that torch.
-  SaveRestartAt(3, {49, -0.77f});
-  OpenScene(3);
-  Pass(3);
-  const Landmark torch = Learn("Torch", {0, -25});
+  fs::copy(saves, Folder());
+  Relaunch();
+  OpenScene(SceneOfLevel(1));
+  const Landmark hero = Learn("Tamino", {0, 10});
   const Landmark log = Learn("GreatLog", {80, 230});
+  ASSERT_NEAR(Named("Tamino")->Position().x, Named("Torch")->Position().x, 0.1f);
 
   Desktop desktop(Executable(), Folder());
   ASSERT_TRUE(ClickUntil(desktop, log)) << desktop.Game().Output();
-  EXPECT_TRUE(torch.ShowsIn(desktop.Picture()));
+  EXPECT_TRUE(desktop.Await([&] { return hero.ShowsIn(desktop.Picture()); }, 30));
 }
 
 TEST_F(RealGameTest, KeysRunAndJump) {

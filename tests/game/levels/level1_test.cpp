@@ -10,6 +10,7 @@
 #include "game/game_state/player_data_object.h"
 #include "game/story/cutscene.h"
 #include "game/world/lever/lever.h"
+#include "support/fingers.h"
 #include "support/level_test.h"
 
 namespace sirrel {
@@ -32,10 +33,10 @@ class ForestTest : public LevelTest {
     Open();
   }
 
-  /// Puts the hero further along the chase, and the camera with him.
+  /// Puts the hero somewhere else, and the camera with him.
   static void CarryHeroTo(Vec2 place) {
-    Hero()->object->SetPosition(place.WithZ(0));
-    Camera::Main()->object->SetPosition((place + Vec2{-3, 1.5f}).WithZ(Camera::Main()->Position().z));
+    Hero()->object->SetPosition({place.x, place.y, 0});
+    Camera::Main()->object->SetPosition({place.x - 3, place.y + 1.5f, Camera::Main()->Position().z});
   }
 };
 
@@ -64,8 +65,8 @@ TEST_F(ForestTest, TheHollowTrunkIsSeeThroughOnlyWhileHeIsBehindIt) {
   OpenAt({155, 7});
   const Ref<Sprite> trunk = The<Sprite>("HollowTrunk");
   EXPECT_FLOAT_EQ(trunk->color.a, 0.4f);
-  hands.Steer(-1);
-  Pass(2.5f);
+  CarryHeroTo({140, 7});
+  Pass(1.5f);
   EXPECT_FLOAT_EQ(trunk->color.a, 1);
 }
 
@@ -119,7 +120,7 @@ TEST_F(ForestTest, WhoeverStandsStillIsCaughtAndBeginsAgainInMidChase) {
   EXPECT_EQ(Serpent()->Get<Body>()->velocity, Vec2{});
 
   ASSERT_TRUE(PassUntil([&] { return !first; }));
-  Pass(3.5f);
+  Pass(4);
   EXPECT_TRUE(Serpent()->startedChase);
   EXPECT_FALSE(*Cutscene::cutsceneActive);
   EXPECT_NEAR(Hero()->Position().x, Named("TaminoRestart")->Position().x, 0.1f);
@@ -131,16 +132,18 @@ TEST_F(ForestTest, WhoeverStandsStillIsCaughtAndBeginsAgainInMidChase) {
 TEST_F(ForestTest, WalkingBackToTheLiftDoesNotStartTheEntranceAgain) {
   RestartInTheChase();
   const Ref<Camera> usual = Camera::Main();
-  hands.Steer(-1);
+  PressKey(KeyboardKey::LEFT);
   ASSERT_TRUE(PassUntil([] { return !PlayableCharacter_Running::canMove; }));
   EXPECT_TRUE(PassUntil([] { return *PlayableCharacter_Running::canMove; }, 1.2f));
   EXPECT_EQ(Camera::Main(), usual);
 }
 
 TEST_F(ForestTest, TheSerpentKeepsUpWithTheCameraAndItsFireballSoonBursts) {
+  PressKey(KeyboardKey::RIGHT);  // A player keeps it down through the restart.
   RestartInTheChase();
-  hands.Steer(1);
-  ASSERT_TRUE(PassUntil([] { return Hero()->Position().x > 252; }));
+  Pass(2);
+  CarryHeroTo({280, 14.5f});
+  Pass(0.3f);
   EXPECT_NEAR(Serpent()->Position().x, Camera::Main()->Position().x - 3, 0.15f);
 
   ASSERT_TRUE(PassUntil([] { return static_cast<bool>(The<Projectile>()); }));

@@ -10,6 +10,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/storage/data_folder.h"
+#include "game/characters/playable_character.h"
 #include "playtest/levels.h"
 #include "support/fingers.h"
 #include "support/scene_test.h"
@@ -32,7 +33,8 @@ struct Landmark {
     const Vec2 centre = Desktop::ToPixels(point);
     int difference = 0;
     for (int i = 0; i < kSide * kSide; ++i) {
-      const int x = static_cast<int>(centre.x) - kReach + i % kSide, y = static_cast<int>(centre.y) - kReach + i / kSide;
+      const int x = static_cast<int>(centre.x) - kReach + i % kSide,
+                y = static_cast<int>(centre.y) - kReach + i / kSide;
       const Pixel a = picture.At(x, y), b = seen.At(x, y);
       difference += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
@@ -141,9 +143,9 @@ TEST_F(RealGameTest, ClosedAfterATorchItResumesThereAfterTheFilm) {
   fs::copy(saves, Folder());
   Relaunch();
   OpenScene(SceneOfLevel(1));
-  const Landmark hero = Learn("Tamino", {0, 10});
   const Landmark log = Learn("GreatLog", {80, 230});
-  ASSERT_NEAR(Named("Tamino")->Position().x, Named("Torch")->Position().x, 0.1f);
+  const Landmark hero{ScreenPointOf(The<PlayableCharacter>()->object), log.picture};
+  ASSERT_NEAR(The<PlayableCharacter>()->Position().x, Named("Torch")->Position().x, 0.1f);
 
   Desktop desktop(Executable(), Folder());
   ASSERT_TRUE(ClickUntil(desktop, log)) << desktop.Game().Output();
@@ -175,9 +177,10 @@ TEST_F(RealGameTest, KeysRunAndJump) {
 }
 
 TEST_F(RealGameTest, WithoutADisplayOrContentItSaysSoInOneLine) {
-  const std::pair<std::vector<std::string>, std::string> cases[] = {{{Executable()}, "no display"},
-                                                                    {{"DISPLAY=/nowhere:0", Executable()}, "no display"},
-                                                                    {{CopyExecutable()}, "content is missing"}};
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{Executable()}, "no display"},
+      {{"DISPLAY=/nowhere:0", Executable()}, "no display"},
+      {{CopyExecutable()}, "content is missing"}};
   for (auto [command, complaint] : cases) {
     command.insert(command.begin(), {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
                                      "ASAN_OPTIONS=detect_leaks=0"});

@@ -1,6 +1,5 @@
 #include "game/characters/camera/camera_follow.h"
 #include "game/game_state/game_progress.h"
-#include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "game/world/props/dialog_initiator.h"
@@ -142,8 +141,8 @@ TEST_F(PropTest, OnlyTheSpiritsOpenTheChildrensDoor) {
   EXPECT_EQ(said, (Lines{"Children_Door0", "Children_Door1", "Children_Door2"}));
 }
 
-TEST_F(PropTest, TheStatueKeepsItsStonesAndTheThirdStartsTheCutsceneOnce) {
-  const std::string temple = "- use: world/children_statue\n- Cutscene_Level6_Children: {}\n";
+TEST_F(PropTest, TheStatueKeepsItsStonesButLeavesTheThirdToTheCutscene) {
+  const std::string temple = "- use: world/children_statue\n";
   Meet(temple);
   Use("WP");
   Data_GameProgress::Level6_SetPickedUpStone3();
@@ -154,14 +153,10 @@ TEST_F(PropTest, TheStatueKeepsItsStonesAndTheThirdStartsTheCutsceneOnce) {
   Meet(temple);
   EXPECT_TRUE(Named("Stone2")->IsActive());
   EXPECT_FALSE(Named("Stone3")->IsActive());
-  int cutscenes = 0;
-  Count(Cutscene::CutsceneStarted, cutscenes);
   Data_GameProgress::Level6_SetPickedUpStone2();
   Touch();
-  Touch();
+  EXPECT_TRUE(Named("Stone3")->IsActive());
   EXPECT_EQ(Data_GameProgress::Level6_GetNumberOfSetStones(), 2);
-  Pass(1.1f);
-  EXPECT_EQ(cutscenes, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/enemies/puzzle_bird.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/story/level_cutscenes/level4_outro.h"
+#include "game/story/sentences/sentence_presentation.h"
 #include "game/world/puzzles/dominoes.h"
 #include "game/world/puzzles/rock_teether.h"
 #include "support/level_test.h"
@@ -285,6 +286,15 @@ TEST_F(Palace, BirdsOnTheirOwnStoolsYieldTheSirrelAndFreeTheTrapdoor) {
   EXPECT_FALSE(The<Enemy_Bird>());
   EXPECT_TRUE(Said("The Sirrel!"));
   EXPECT_TRUE(opensTrapdoor());
+}
+
+TEST_F(Palace, TheOwlAnswersThoughSheFlewUpToItWhileTalking) {
+  Enter({380, 8}, {-14, 2.6f});
+  FlyTo(room + Vec2{6.5f, 2.6f});
+  ASSERT_TRUE(*Sentence_Presentation::currentlyActive);
+  Pass(4);
+  Touch(room + Vec2{7.6f, 2.6f});
+  EXPECT_TRUE(Said("Up, all of you!"));
 }
 
 TEST_F(Palace, TheTrapdoorCannotPushHerIntoTheVault) {

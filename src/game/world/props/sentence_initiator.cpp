@@ -23,12 +23,17 @@ void Interactive_SentenceInitiator::Remark(int id) {
 }
 
 void Interactive_SentenceInitiator::TriggerEntered(Collider& other) {
+  if (IsCharacter(other)) cameDuringRemark = IsBusy() && !onTriggerEnter;
   if (IsBusy()) return;
   if (IsCharacter(other) && std::exchange(onTriggerEnter, false)) {
     Sentence_Selector::ShowSentence(initiator, playableId);
   } else {
     Interactive::TriggerEntered(other);
   }
+}
+
+void Interactive_SentenceInitiator::TriggerStayed(Collider& other) {
+  if (cameDuringRemark && IsCharacter(other) && !IsBusy()) Interactive_SentenceInitiator::TriggerEntered(other);
 }
 
 void Interactive_SentenceInitiator::Lint() {

@@ -22,6 +22,7 @@ class Interactive_SentenceInitiator : public Interactive {
   void InteractPapageno() override { Remark(papagenoId); }
   void InteractSpirits() override { Remark(spiritsId); }
   void TriggerEntered(Collider& other) override;
+  void TriggerStayed(Collider& other) override;
   void Lint() override;
 
  protected:
@@ -31,6 +32,9 @@ class Interactive_SentenceInitiator : public Interactive {
 
  private:
   void Remark(int id);
+
+  /// The character came up during a remark, and is in range once that is over.
+  bool cameDuringRemark = false;
 };
 
 /// The same with runs of remarks: the character makes his the first time, a party member every time.

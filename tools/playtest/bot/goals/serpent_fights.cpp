@@ -81,10 +81,15 @@ class CliffFight : Arena {
       const bool onPlatform = cannon->readyToFire && Soles() > PlaceOf(*lever->object).y - 0.3f;
       if (Grounded() && SecondsToFireball() < 0.45f) {
         Dodge();
+      } else if (IsPerchedOnABlob()) {
+        bot.Steer(Here().x > 3 ? -1 : 1);
+        bot.Wait(0.4f);
       } else if (RushThreatens() && !onPlatform) {
         KeepLow();
       } else if (cannon->readyToFire && (onPlatform || !BeamThreatens())) {
         GoForTheLever();
+      } else if (Grounded() && std::abs(Soles() - kLedgeHeight - 1.1f) < 0.8f && DistanceToBlob(Here().x) < 3) {
+        Jump();  // The sinking platform would take him down among the blobs.
       } else {
         Climb(NearerLedge());
         if (Soles() > 1 && Pose() != "Idle") StoneBlobs();
@@ -100,6 +105,11 @@ class CliffFight : Arena {
   Vec2 NearerLedge() const { return {Here().x < 1.5f && Soles() < 1 ? -0.4f : 6.6f, kLedgeHeight}; }
   float Soles() const { return bot.Character().Get<Collider>()->Bounds().min.y - origin.y; }
   bool Grounded() const { return bot.Legs()->grounded && !bot.Legs()->jumping; }
+
+  bool IsPerchedOnABlob() const {
+    return !bot.Legs()->grounded && Soles() < 1.8f && std::abs(bot.Velocity().y) < 0.5f &&
+           DistanceToBlob(Here().x) < 1.2f;
+  }
 
   /// Until one would hit him where he stands.
   float SecondsToFireball() const {
@@ -156,12 +166,15 @@ class CliffFight : Arena {
     }
   }
 
-  /// Drops between the ledges where the blobs are furthest off, and stands his ground.
+  /// Drops between the ledges where the blobs are furthest off, and keeps out of their reach.
   void KeepLow() {
     const auto room = [this](float x) { return std::min(DistanceToBlob(x), 6.0f) - 0.6f * std::abs(x - Here().x); };
     const float refuge = std::max({-3.6f, 3.1f, 9.7f}, [&](float a, float b) { return room(a) < room(b); });
-    bot.Steer(Soles() > 1 || Here().x < -3.6f ? Towards(refuge - Here().x) : 0);
-    if (Soles() < 1) StoneBlobs();
+    if (Soles() > 1) return bot.Steer(Towards(refuge - Here().x));
+    const float away = DistanceToBlob(Here().x + 0.5f) > DistanceToBlob(Here().x - 0.5f) ? 1 : -1;
+    const bool backsOff = DistanceToBlob(Here().x) < 2.2f && Here().x + away < 10.5f;
+    bot.Steer(backsOff ? away : 0);
+    if (!backsOff) StoneBlobs();
   }
 
   void StoneBlobs() {

@@ -29,7 +29,9 @@ def elder_tree(s):
     d = ribbon(trunk, lambda t: 370 - 130 * t + 330 * (1 - t) ** 16)
     for side in (-1, 1):
         d += ribbon(spline([(side * 110, -260), (side * 230, -80), (side * 400, -20), (side * 540, 30)]), 130, 14)
-        d += ribbon(spline([(side * 30, -1640), (side * 190, -1860), (side * 420, -1960), (side * 560, -2100)]), 150, 40)
+        d += ribbon(
+            spline([(side * 30, -1640), (side * 190, -1860), (side * 420, -1960), (side * 560, -2100)]), 150, 40
+        )
     s.sheet(d, s.along(-220, 0, 220, 0, "#2c152e", "#43233c", "#70424f"), SUN_RIM, edge=(3, -1))
     with s.inside(d):
         furrows(s, trunk, 380, 420)

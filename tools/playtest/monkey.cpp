@@ -69,6 +69,7 @@ void Monkey(Driver& driver) {
   if (driver.options.fromTorch > 0) {
     EnterLevel(bot, LevelOfScene(scene));
   } else {
+    if (driver.options.at && IsLevelScene(scene)) SaveRestartAt(scene, *driver.options.at);
     OpenScene(scene);
   }
   Random whim(driver.options.seed);

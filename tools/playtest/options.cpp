@@ -78,6 +78,7 @@ sirrel-playtest map SCENE --out F.png       The whole scene, with its colliders 
     --area L,B,R,T         only that part
 sirrel-playtest lint [SCENE]                Checks every scene and template, or one scene.
 sirrel-playtest monkey SCENE --seconds N    Random fingers.
+    --at X,Y               begin a level there
 sirrel-playtest play LEVEL|campaign         A bot follows the route in content/routes.
     --scheme swipes|buttons   --cutscenes watch|skip
     --from-torch K         play to that torch, then go on as a new run of the program would; also for monkey

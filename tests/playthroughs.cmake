@@ -13,20 +13,15 @@ function(add_playthrough subject stardust)
   endforeach()
 endfunction()
 
-add_test(NAME Monkey.Playground COMMAND sirrel-playtest monkey 9 --seconds 120)
-
-# The forest.
 add_playthrough(1 15)
-
-# The treetops.
 add_playthrough(2 17)
-
 add_playthrough(3 18)
-
-# The palace.
 add_playthrough(4 12)
-
-# The desert.
 add_playthrough(5 18)
-
 add_playthrough(6 20)
+add_playthrough(campaign 100)
+
+add_test(NAME Lint COMMAND sirrel-playtest lint)
+foreach(playground IN ITEMS 9 10 11)
+  add_test(NAME Monkey.${playground} COMMAND sirrel-playtest monkey ${playground} --seconds 120)
+endforeach()

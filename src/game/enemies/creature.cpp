@@ -40,6 +40,11 @@ void Creature::ResetMovement() {
   StoppedMovement.Raise();
 }
 
+void Creature::ResetMovement(bool resetNoticedPly) {
+  ResetMovement();
+  if (resetNoticedPly) noticedPlayer = false;
+}
+
 Wait Creature::IdlePause() { return Seconds(Chance().Between(1, 3)); }
 
 void Creature::Face(bool right) {

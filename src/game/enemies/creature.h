@@ -20,6 +20,8 @@ class Creature : public Enemy {
   void BecomeStunned() override;
   void ResetAttack() { attacking = false; }
   virtual void ResetMovement();
+  /// Stops it, and can make it lose sight of the character too.
+  void ResetMovement(bool resetNoticedPly);
 
  protected:
   void Enabled() override;
@@ -52,6 +54,9 @@ class Creature : public Enemy {
 class RangedCreature : public Creature {
  public:
   Event<> AttackInitiated;
+
+  /// At the end of the attack clip.
+  void FinishAttack() { ResetAttack(); }
 
  protected:
   /// Starts a tween to somewhere near `startPos`.

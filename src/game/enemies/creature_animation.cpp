@@ -32,7 +32,7 @@ void AnimationController_Creature::ResetResetTrigger() {
 }
 
 void AnimationController_Creature::OnShouldPlayExplosionParticles() {
-  Get<Sprite>()->SetEnabled(false);
+  Figure()->SetEnabled(false);
   if (const Ref<Enemy_Health> hearts = creature->GetInChildren<Enemy_Health>()) hearts->object->SetActive(false);
   ShouldPlayExplosionParticles.Raise();
 }

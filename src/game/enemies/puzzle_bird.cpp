@@ -29,7 +29,7 @@ void Enemy_Bird::Enabled() {
 
   const Ref<WorldObject_Stunned> stunner = GetInChildren<WorldObject_Stunned>();
   Listen(Interactive::InteractiveTouched, &Enemy_Bird::StartMovement);
-  Listen(StoolManager::StoolsClaimed, [this] { StartRoutine(_Burn()); });
+  Listen(StoolManager::StoolsClaimed, &Enemy_Bird::Burn);
   Listen(stunner->StunStarted, &Enemy_Bird::EnableDraggable);
   Listen(stunner->StunEnded, &Enemy_Bird::DisableDraggable);
   Listen(draggable->DragStarted, &Enemy_Bird::StopMovement);
@@ -49,7 +49,8 @@ void Enemy_Bird::StartMovement() {
   if (draggable->dragging || burning) return;
   StopMovement();
   const auto speed = static_cast<float>(Chance().Below(3, 5));
-  Tween().MoveAlong(TweenPath::Find(path), {.speed = speed, .ease = Ease::LINEAR, .loop = Loop::PING_PONG, .name = kFlight}, true);
+  Tween().MoveAlong(TweenPath::Find(path),
+                    {.speed = speed, .ease = Ease::LINEAR, .loop = Loop::PING_PONG, .name = kFlight}, true);
   Get<Collider>()->SetEnabled(true);
   figure->SetBool("Flying", true);
 }

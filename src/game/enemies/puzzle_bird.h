@@ -25,6 +25,8 @@ class Enemy_Bird : public Enemy {
 
   void TakeDamage(float damage) override;
   void DisableCollider();
+  /// Bursts a second from now.
+  void Burn() { StartRoutine(_Burn()); }
   void Lint() override;
 
  private:

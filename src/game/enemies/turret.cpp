@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "game/enemies/in_view.h"
 #include "game/enemies/projectiles/hostile_projectile.h"
-#include "game/game_state/hud/health_bar.h"
 
 namespace sirrel {
 namespace {
@@ -17,7 +16,6 @@ constexpr Vec3 kSwell{0.2f};
 
 REGISTER(Fireball_Shooter)
 REGISTER(Fireshooter_Tracker)
-REGISTER(FireBeam_Collision)
 
 void Fireball_Shooter::Woken() {
   explosionSound = Get<SoundSource>();
@@ -100,10 +98,6 @@ void Fireball_Shooter::Flash() {
   explosionSound->volume = 0.5f;
   explosionSound->pitch = Chance().Between(0.8f, 1.2f);
   explosionSound->Play();
-}
-
-void FireBeam_Collision::ParticleHit(Object& other) {
-  if (other.tag == "PlayableCharacter") UI_HealthBar::InstantDeath();
 }
 
 }  // namespace sirrel

@@ -66,9 +66,4 @@ class Fireshooter_Tracker : public Behaviour {
   Ref<Fireball_Shooter> shooter;
 };
 
-/// Makes the colliding particles on its object deadly to the character.
-class FireBeam_Collision : public Behaviour {
-  void ParticleHit(Object& other) override;
-};
-
 }  // namespace sirrel

@@ -9,7 +9,8 @@ namespace sirrel {
 
 Json StoryText::Read(std::string_view folder, std::string_view stem, int level) {
   const std::string number = std::to_string(level);
-  const std::string path = "text/" + std::string(folder) + "/Scene" + number + "/" + std::string(stem) + number + ".json";
+  const std::string path =
+      "text/" + std::string(folder) + "/Scene" + number + "/" + std::string(stem) + number + ".json";
   Json json = Json::Parse(ReadContent(path).value_or(""));
   if (!json.IsObject()) LogError(path + " is missing or malformed");
   return json;
@@ -24,9 +25,9 @@ Json StoryText::Member(const Json& record, std::string_view name) {
   return {};
 }
 
-void StoryText::Miss(const std::string& message) {
+void StoryText::Miss(const std::string& message, const std::string& wanted) {
   Log(message);
-  Missed.Raise(message);
+  Missed.Raise(wanted.empty() ? message : message + ": " + wanted);
 }
 
 }  // namespace sirrel

@@ -20,7 +20,8 @@ class StoryText {
   static Json Read(std::string_view folder, std::string_view stem, int level);
   /// The member of that name, or else one that differs from it only in case.
   static Json Member(const Json& record, std::string_view name);
-  static void Miss(const std::string& message);
+  /// Logs `message`. Whoever hears `Missed` also learns what was `wanted`.
+  static void Miss(const std::string& message, const std::string& wanted = "");
 
   /// Makes a record of each element of the member `name`.
   template <class Record>

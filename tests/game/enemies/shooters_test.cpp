@@ -1,6 +1,8 @@
 #include "enemy_test.h"
 #include "engine/graphics/camera.h"
+#include "game/enemies/boss/fire_beam.h"
 #include "game/enemies/projectiles/hostile_projectile.h"
+#include "game/enemies/projectiles/spit_rock.h"
 #include "game/enemies/turret.h"
 #include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
@@ -31,6 +33,23 @@ TEST_F(ShooterTest, AShotCostsSomeoneWhoStandsStillOneUnitAndIsClearedAway) {
     for (const char* litter : {"Impact", "RockPiece"}) EXPECT_FALSE(Named(litter));
     EXPECT_FALSE(FindTagged("Projectile"));
   }
+}
+
+TEST_F(ShooterTest, ARockThatHasBurstOnTheGroundNeitherHurtsNorBurstsAgain) {
+  Enter("tamino", kMeadow);
+  const Ref<Object> rock = Place("rock", {4, 0});
+  rock->Get<Collider>()->SetEnabled(true);
+  const auto pieces = [] {
+    return std::ranges::count_if(FindComponents<Body>(),
+                                 [](const Ref<Body>& body) { return body->object->name == "RockPiece"; });
+  };
+  Ticks(3);
+  ASSERT_EQ(pieces(), 5);
+
+  rock->SetPosition(Hero()->Position());
+  Ticks(3);
+  EXPECT_EQ(pieces(), 5);
+  EXPECT_EQ(HitsTaken(), 0);
 }
 
 TEST_F(ShooterTest, EveryShotCanBeDodgedAfterItHasLeft) {

@@ -6,6 +6,7 @@
 #include "game/characters/locomotion/running.h"
 #include "game/enemies/boss/boss_fight.h"
 #include "game/game_state/game_progress.h"
+#include "game/game_state/hud/health_bar.h"
 #include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "support/level_test.h"
@@ -97,9 +98,13 @@ TEST_F(Level2Test, TheCollapseCompletesTheLevelOnceAndKeepsItsStardust) {
   hands.LetGo();
 
   BossFight_Level2_Behavior::BossFightEnded.Raise();
+  for (int bite = 0; bite < 3; ++bite) UI_HealthBar::TakeDamage(1);
+  EXPECT_FALSE(PlayableCharacter::HasDied());
   EXPECT_EQ(Data_GameProgress::GetStardustNumber("Scene_Level2"), 1);
   Pass(2.5f);
   BossFight_Level2_Behavior::BossFightEnded.Raise();
+  for (int bite = 0; bite < 3; ++bite) UI_HealthBar::TakeDamage(1);
+  EXPECT_FALSE(PlayableCharacter::HasDied());
   EXPECT_NEAR(Hero()->Position().x, Named("PapagenoEnd")->Position().x, 0.1f);
   EXPECT_FALSE(Data_GameProgress::GetIsLevelUnlocked(3));
   const float floor = Named("FallingFloor")->Position().y;

@@ -25,7 +25,6 @@ constexpr int kLevel5 = 7;
 class Sketch : public LevelCutscene {
  public:
   Sketch() : LevelCutscene(5) {}
-  using LevelCutscene::CompleteLevel;
 
   std::string endings;
 
@@ -124,8 +123,8 @@ TEST_F(CutsceneTest, ASkipAtAnyMomentConcludesOnceInTheDarkAndClearsTheScreen) {
 TEST_F(CutsceneTest, ALevelIsCompletedOnceWithItsLastStardust) {
   const Ref<Sketch> sketch = Open();
   Data_StardustData::staging = {3, 4};
-  sketch->CompleteLevel();
-  sketch->CompleteLevel();
+  sketch->LoadNextLevel();
+  sketch->LoadNextLevel();
   EXPECT_TRUE(Data_GameProgress::Level5_WatchedOutro() && Data_GameProgress::GetIsLevelUnlocked(6));
 
   std::vector<int> scores;

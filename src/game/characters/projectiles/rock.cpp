@@ -1,8 +1,8 @@
 #include "game/characters/projectiles/rock.h"
 
-#include "engine/core/random.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
+#include "game/world/rock_pieces.h"
 
 namespace sirrel {
 
@@ -20,12 +20,7 @@ void Projectile_PlayableCharacter_Papageno::OnProjectileHit() {
 }
 
 void Projectile_PlayableCharacter_Papageno::RockExplosion() {
-  constexpr int kPieces = 5;
-  for (int i = 0; i < kPieces; ++i) {
-    const Ref<Object> piece = rockPiece.Spawn({.at = Position(), .rotation = Rotation{}});
-    piece->Get<Body>()->AddForce({Chance().Between(-3, 3), Chance().Between(-3, 3)});
-    piece->SetLocalScale(Vec3{Chance().Between(0.009f, 0.02f)});
-  }
+  ScatterRockPieces(rockPiece, Position(), 0.009f, 0.02f);
   // It has burst, and stays only for its sound.
   if (sr) sr->SetEnabled(false);
   StartRoutine(_WaitToDestroy());

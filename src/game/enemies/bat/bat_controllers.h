@@ -8,11 +8,15 @@ namespace sirrel {
 /// Plays the bat's attack, and reports its moments.
 class AnimationController_Bat : public AnimationController_Creature {
  public:
+  Ref<Sprite> animationSprite;
+  SETTINGS(animationSprite)
+
   Event<> ShouldThrowSting;
   Event<> FinishedAttack;
 
  private:
   void Enabled() override;
+  Ref<Sprite> Figure() const override { return animationSprite; }
   void OnShouldThrowSting() { ShouldThrowSting.Raise(); }
   void OnFinishedAttack() { FinishedAttack.Raise(); }
   OPERATIONS(OnShouldThrowSting, OnFinishedAttack)

@@ -73,11 +73,6 @@ void Enemy_SharptheethBlob::ResetMovement() {
   Creature::ResetMovement();
 }
 
-void Enemy_SharptheethBlob::LedgeMovement() {
-  noticedPlayer = false;
-  ResetMovement();
-}
-
 bool Enemy_SharptheethBlob::IsWayBarred() const {
   const Vec2 here = Position().XY();
   const RayHit ahead = Physics::Raycast(here, {xAxis, 0}, kFeelAhead, {"Walkable"});

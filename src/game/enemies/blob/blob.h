@@ -21,6 +21,7 @@ class Enemy_SharptheethBlob : public Creature {
   float maxX = 0;
   SETTINGS(bossBlob, minPos, maxPos, maxX)
 
+  using Creature::ResetMovement;
   void ResetMovement() override;
   void EnemyDeath() override;
 
@@ -39,7 +40,7 @@ class Enemy_SharptheethBlob : public Creature {
   void MoveToRandomX();
   void BossBlobMovement();
   void StartMoving(MoveType type, float x);
-  void LedgeMovement();
+  void LedgeMovement() { ResetMovement(true); }
   bool IsWayBarred() const;
   /// The ground beneath it. Shoved over a brink, it clings on, so that its stardust cannot be lost.
   RayHit KeepFooting();

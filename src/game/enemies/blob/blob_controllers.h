@@ -8,11 +8,15 @@ namespace sirrel {
 /// Plays the blob's bite, and reports its moments.
 class AnimationController_SharpteethBlob : public AnimationController_Creature {
  public:
+  Ref<Sprite> animatioSprite;
+  SETTINGS(animatioSprite)
+
   Event<> AnticipationAnimationDone;
   Event<> ShouldMakeDamage;
 
  private:
   void Enabled() override;
+  Ref<Sprite> Figure() const override { return animatioSprite; }
   void OnAnticipationAnimationDone() { AnticipationAnimationDone.Raise(); }
   void OnShouldMakeDamage() { ShouldMakeDamage.Raise(); }
   OPERATIONS(OnAnticipationAnimationDone, OnShouldMakeDamage)

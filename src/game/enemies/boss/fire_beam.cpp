@@ -3,6 +3,7 @@
 #include "engine/particles/particles.h"
 #include "game/characters/camera/camera_earthquake.h"
 #include "game/enemies/boss/boss_fight.h"
+#include "game/game_state/hud/health_bar.h"
 
 namespace sirrel {
 namespace {
@@ -12,6 +13,7 @@ constexpr const char* kTint = "screenToRed";
 }  // namespace
 
 REGISTER(Serpent_FireBeam)
+REGISTER(FireBeam_Collision)
 
 void Serpent_FireBeam::Enabled() {
   StopFire();
@@ -24,7 +26,7 @@ void Serpent_FireBeam::Fire() {
   ps->Play();
   Camera_Earthquake::InitiateEarthquake(Vec3{0.1f}, kInfinity);
   Tween(pp->object).Stop(kTint);
-  ChangeColorCorrection(0, 1, 0.8f);
+  BlendTint(0, 1, 0.8f);
 }
 
 void Serpent_FireBeam::StopFire() {
@@ -33,13 +35,17 @@ void Serpent_FireBeam::StopFire() {
   if (std::exchange(ps->colliding, false)) Camera_Earthquake::StopEarthquake();
   ps->Stop();
   Tween(pp->object).Stop(kTint);
-  if (pp->weight != 0) ChangeColorCorrection(1, 0, 0.2f);
+  if (pp->weight != 0) BlendTint(1, 0, 0.2f);
 }
 
-void Serpent_FireBeam::ChangeColorCorrection(float from, float to, float seconds) {
+void Serpent_FireBeam::BlendTint(float from, float to, float seconds) {
   Tween(pp->object)
-      .Value(from, to, [this](float value) { pp->weight = value; },
+      .Value(from, to, [this](float value) { ChangeColorCorrection(value); },
              {.seconds = seconds, .ease = Ease::IN_OUT_QUAD, .name = kTint});
+}
+
+void FireBeam_Collision::ParticleHit(Object& other) {
+  if (other.tag == "PlayableCharacter") UI_HealthBar::InstantDeath();
 }
 
 }  // namespace sirrel

@@ -16,7 +16,13 @@ class Serpent_FireBeam : public Behaviour {
 
  private:
   void Enabled() override;
-  void ChangeColorCorrection(float from, float to, float seconds);
+  void BlendTint(float from, float to, float seconds);
+  void ChangeColorCorrection(float value) { pp->weight = value; }
+};
+
+/// Makes the colliding particles on its object deadly to the character.
+class FireBeam_Collision : public Behaviour {
+  void ParticleHit(Object& other) override;
 };
 
 }  // namespace sirrel

@@ -1,17 +1,16 @@
 #include "game/enemies/projectiles/spit_rock.h"
 
-#include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
 #include "game/enemies/projectiles/hostile_projectile.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/world/lever/rotate.h"
+#include "game/world/rock_pieces.h"
 
 namespace sirrel {
 namespace {
 
-constexpr int kPieces = 5;
 /// How long it may fly without coming into view.
 constexpr float kUnseenSeconds = 1.5f;
 
@@ -38,11 +37,7 @@ void Projectile_MartyrSpit::TriggerEntered(Collider& col) {
 
 void Projectile_MartyrSpit::RockExplosion() {
   burst = true;
-  for (int i = 0; i < kPieces; ++i) {
-    const Ref<Object> piece = rockPiece.Spawn({.at = Position()});
-    piece->SetLocalScale(Vec3{Looks().Between(0.05f, 0.1f)});
-    piece->Get<Body>()->AddForce({Looks().Between(-3, 3), Looks().Between(-3, 3)});
-  }
+  ScatterRockPieces(rockPiece, Position());
   impactExplosion->object->SetParent(nullptr);
   impactExplosion->object->SetActive(true);
   if (const Ref<Particles> trail = Get<Particles>()) trail->Stop(Reach::ALONE);

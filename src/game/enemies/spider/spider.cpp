@@ -14,7 +14,7 @@ void Enemy_Spider::Enabled() {
   Creature::Enabled();
   const Ref<AnimationController_Spider> spiderAnim = GetInChildren<AnimationController_Spider>();
   Listen(spiderAnim->ShouldThrowWeb, &Enemy_Spider::ThrowWeb);
-  Listen(spiderAnim->FinishedAttack, &Creature::ResetAttack);
+  Listen(spiderAnim->FinishedAttack, &RangedCreature::FinishAttack);
   Listen(EnemyDied, &Enemy_Spider::DropBall);
 }
 

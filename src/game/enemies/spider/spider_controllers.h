@@ -8,11 +8,15 @@ namespace sirrel {
 /// Plays the spider's attack, and reports its moments.
 class AnimationController_Spider : public AnimationController_Creature {
  public:
+  Ref<Sprite> animationSprite;
+  SETTINGS(animationSprite)
+
   Event<> ShouldThrowWeb;
   Event<> FinishedAttack;
 
  private:
   void Enabled() override;
+  Ref<Sprite> Figure() const override { return animationSprite; }
   void OnShouldThrowWeb() { ShouldThrowWeb.Raise(); }
   void OnFinishedAttack() { FinishedAttack.Raise(); }
   OPERATIONS(OnShouldThrowWeb, OnFinishedAttack)

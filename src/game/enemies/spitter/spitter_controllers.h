@@ -8,11 +8,15 @@ namespace sirrel {
 /// Plays the spitter's attack, and reports its moments.
 class AnimationController_SpittinMartyr : public AnimationController_Creature {
  public:
+  Ref<Sprite> animationSprite;
+  SETTINGS(animationSprite)
+
   Event<> ShouldFireProjectile;
   Event<> MartyrFinishedAttack;
 
  private:
   void Enabled() override;
+  Ref<Sprite> Figure() const override { return animationSprite; }
   void OnShouldFireProjectile() { ShouldFireProjectile.Raise(); }
   void OnMartyrFinishedAttack() { MartyrFinishedAttack.Raise(); }
   OPERATIONS(OnShouldFireProjectile, OnMartyrFinishedAttack)

@@ -7,6 +7,7 @@
 #include "game/game_state/stardust_data.h"
 #include "game/story/sentences/sentence_data.h"
 #include "game/story/sentences/sentence_selector.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -35,7 +36,7 @@ void Cutscene_Level2_BossFightIntro::HandleEnable() {
 void Cutscene_Level2_BossFightIntro::Lint() { Sentence_Loader::Require(kPapagenoRemarks, {0, 1, 2}); }
 
 void Cutscene_Level2_BossFightIntro::SetPapagenoToStart(Object& papageno) {
-  papageno.SetPosition(papagenoStartPos->Position().WithZ(papageno.Position().z));
+  PutAt(papageno, *papagenoStartPos);
   Unsubscribe(PlayableCharacter::PlayableCharacterSet);
 }
 
@@ -59,7 +60,7 @@ void Cutscene_Level3_BossFightIntro::Lint() { Sentence_Loader::Require(kLadiesRe
 
 void Cutscene_Level3_BossFightIntro::SetLadiesToStartOfBossfight(Object& ladies) {
   Audio_OSTController::PlayOST(bossFightMusic, kCavernMusicVolume);
-  ladies.SetPosition(ladiesStartPos->Position().WithZ(ladies.Position().z));
+  PutAt(ladies, *ladiesStartPos);
   Unsubscribe(PlayableCharacter::PlayableCharacterSet);
 }
 

@@ -1,8 +1,8 @@
 #include "game/story/level_cutscenes/level1_intro.h"
 
 #include "engine/graphics/camera.h"
-#include "game/characters/camera/camera_follow.h"
 #include "game/game_state/music.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -13,15 +13,13 @@ constexpr float kGlideSeconds = 12;
 /// From where the glide ends.
 constexpr Vec3 kStart{0, -3, 0};
 
-void StartFollowing() { Camera::Main()->Get<Camera_Follow>()->StartFollowing(); }
-
 }  // namespace
 
 REGISTER(Cutscene_Level1_Intro)
 
 void Cutscene_Level1_Intro::HandleEnable() {
   if (!OpenLevel()) {
-    StartFollowing();
+    ResumeFollowing();
     return SetEnabled(false);
   }
   Audio_OSTController::PlayOST(introTrack, 0.6f);
@@ -30,7 +28,8 @@ void Cutscene_Level1_Intro::HandleEnable() {
   OnCutsceneStarted();
   const Ref<Object> camera = Camera::Main()->object;
   camera->SetPosition(kGlideBegins.Over(camera->Position()));
-  Tween(camera).MoveTo(finalCamPos, {.seconds = kGlideSeconds, .ease = Ease::IN_OUT_QUAD, .done = [this] { TaminoRunsIn(); }});
+  Tween(camera).MoveTo(finalCamPos,
+                       {.seconds = kGlideSeconds, .ease = Ease::IN_OUT_QUAD, .done = [this] { TaminoRunsIn(); }});
 }
 
 void Cutscene_Level1_Intro::TaminoRunsIn() {
@@ -40,7 +39,7 @@ void Cutscene_Level1_Intro::TaminoRunsIn() {
 
 void Cutscene_Level1_Intro::CompleteCutscene() {
   SaveStart(Camera::Main()->Position() + kStart);
-  StartFollowing();
+  ResumeFollowing();
   OnCutsceneEnded();
   PlayableCharacter_Running::EnableMovement();
   MarkIntroWatched();

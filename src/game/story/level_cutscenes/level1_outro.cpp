@@ -10,6 +10,7 @@
 #include "game/game_state/music.h"
 #include "game/story/sentences/sentence_data.h"
 #include "game/story/sentences/sentence_selector.h"
+#include "game/story/staging.h"
 #include "game/world/contact.h"
 
 namespace sirrel {
@@ -30,16 +31,9 @@ void Cutscene_Level1_Outro::TriggerEntered(Collider& other) {
   if (!IsCharacter(other) || PlayableCharacter::HasDied() || !ReachEnd()) return;
   Audio_AmbientsController::StopAmbient();
   Camera_Earthquake::StopEarthquake();
-  SwitchCameras();
-  StartTheOutro();
-}
-
-void Cutscene_Level1_Outro::SwitchCameras() {
-  mainCam->SetActive(false);
-  mainCam->tag = "Untagged";
-  outroCamera->SetActive(true);
-  outroCamera->tag = "MainCamera";
+  CutBetween(*mainCam, *outroCamera);
   outroAnimator->SetTrigger("fire_up");
+  StartTheOutro();
 }
 
 void Cutscene_Level1_Outro::StartTheOutro() {

@@ -36,13 +36,12 @@ class Cutscene_Level1_Outro : public LevelCutscene {
   void PlayDead() { taminoAnimator->SetTrigger("Death"); }
   void StageForward() { outroAnimator->SetInt("stage", ++animStageStatus); }
   void TaminoScared() { taminoAnimator->SetTrigger("ScaredToDeath"); }
-  void EndScene() { CompleteLevel(); }
+  void EndScene() { LoadNextLevel(); }
   void Lint() override;
 
  private:
   void TriggerEntered(Collider& other) override;
   void FrameStep() override;
-  void SwitchCameras();
   void StartTheOutro();
   Ref<AnimationController_SerpentChase> SerpentAnimation() const;
 

@@ -7,6 +7,7 @@
 #include "game/characters/playable_character.h"
 #include "game/game_state/game_progress.h"
 #include "game/game_state/music.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -37,9 +38,7 @@ void Cutscene_Level1_Serpent::ActivateCutscene() {
 void Cutscene_Level1_Serpent::StartAnimator() {
   Audio_OSTController::PlayOST(serpentChaseMusic, kMusicVolume);
   animatedCutscene->object->SetPosition(_mainCam->Position());
-  _mainCam->SetActive(false);
-  animatedChaseCam->tag = "MainCamera";
-  animatedChaseCam->SetActive(true);
+  CutBetween(*_mainCam, *animatedChaseCam);
   rocksBehind->Play();
   batsEffect->Play();
   rumbleSound->Play();
@@ -50,9 +49,7 @@ void Cutscene_Level1_Serpent::StartAnimator() {
 
 void Cutscene_Level1_Serpent::DeactivateCutscene() {
   _mainCam->SetPosition(animatedCutscene->Position());
-  _mainCam->SetActive(true);
-  animatedChaseCam->tag = "Untagged";
-  animatedChaseCam->SetActive(false);
+  CutBetween(*animatedChaseCam, *_mainCam);
   taminoImage->SetFlip(false);
   OnCutsceneEnded();
 }

@@ -7,6 +7,7 @@
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_data.h"
 #include "game/story/sentences/sentence_selector.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -15,9 +16,6 @@ constexpr const char* kConversation = "Intro";
 constexpr const char* kFirstRemark = "GameplayStart";
 constexpr float kIntroVolume = 0.2f;
 constexpr float kGameplayVolume = 0.4f;
-
-Ref<Camera_Follow> Follower() { return Camera::Main()->Get<Camera_Follow>(); }
-void PutAt(Object& object, const Object& marker) { object.SetPosition(marker.Position().WithZ(object.Position().z)); }
 
 }  // namespace
 
@@ -87,10 +85,8 @@ void Cutscene_Level2_Intro::Conclude(bool skipped) {
 
 void Cutscene_Level2_Intro::StartGameplay() const {
   Audio_OSTController::PlayOST(gameplayMusic, kGameplayVolume);
-  const Ref<Camera_Follow> follower = Follower();
-  PutAt(*follower->object, *follower->target);
-  follower->SetEnabled(true);
-  follower->StartFollowing();
+  CutTo(*Follower()->target);
+  ResumeFollowing();
   PlayableCharacter_Running::EnableMovement();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/characters/camera/camera_earthquake.h"
 #include "game/enemies/boss/boss_fight.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 
@@ -21,12 +22,12 @@ Routine Cutscene_Level2_Outro::_WaitToFinishScene() {
   Camera_Earthquake::InitiateEarthquake(Vec3{0.25f}, kInfinity);
   dust->Play();
   co_await Seconds(0.2f);
-  papageno->SetPosition(papagenoEndPos->Position().WithZ(papageno->Position().z));
+  PutAt(*papageno, *papagenoEndPos);
   lift->SetPosition(liftEndPos->Position());
   co_await Seconds(2.5f);
   serpent->type = fallingFloor->type = BodyType::DYNAMIC;
   Camera_Earthquake::StopEarthquake();
-  CompleteLevel();
+  LoadNextScene();
 }
 
 }  // namespace sirrel

@@ -21,6 +21,8 @@ class Cutscene_Level2_Outro : public LevelCutscene {
   Ref<Object> liftEndPos;
   SETTINGS(serpent, fallingFloor, papageno, papagenoEndPos, dust, lift, liftEndPos)
 
+  void LoadNextScene() { LoadNextLevel(); }
+
  private:
   void HandleEnable() override;
   void StartCutscene();

@@ -1,13 +1,13 @@
 #include "game/story/level_cutscenes/level2_serpent_intro.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
-#include "game/characters/camera/camera_dialog.h"
-#include "game/characters/camera/camera_follow.h"
 #include "game/characters/input/input_controller.h"
 #include "game/characters/locomotion/jumping.h"
 #include "game/characters/locomotion/running.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "game/story/sentences/sentence_selector.h"
+#include "game/story/staging.h"
 #include "game/world/contact.h"
 
 namespace sirrel {
@@ -35,15 +35,12 @@ void Cutscene_Level2_SerpentIntro::StartCutscene() {
   Get<Collider>()->SetEnabled(false);
   OnCutsceneStarted();
   if (tremor) tremor->SetActive(true);
-  Tween(Camera::Main()->object).Shake({0.1f, 0.1f, 0}, {.seconds = 3, .ease = Ease::IN_OUT_QUAD, .done = [this] {
-                                                          PapagenoSpeak();
-                                                        }});
+  const auto speak = [this] { PapagenoSpeak(); };
+  Tween(Camera::Main()->object).Shake({0.1f, 0.1f, 0}, {.seconds = 3, .ease = Ease::IN_OUT_QUAD, .done = speak});
 }
 
 void Cutscene_Level2_SerpentIntro::SetupCutsceneCameraSettings() const {
-  for (const char* anchor : {"Main", "Papageno"}) {
-    Camera::Main()->Get<Camera_Dialog>()->SetupTransforms(anchor, cameraPosition);
-  }
+  SetDialogAnchors({{"Main", cameraPosition}, {"Papageno", cameraPosition}});
 }
 
 void Cutscene_Level2_SerpentIntro::ResetMovement() {
@@ -62,9 +59,7 @@ Routine Cutscene_Level2_SerpentIntro::_EndCutscene() {
   co_await Sentence_Presentation::Silence();
   OnCutsceneEnded();
   PlayableCharacter_Running::EnableMovement();
-  const Ref<Camera_Follow> follower = Camera::Main()->Get<Camera_Follow>();
-  follower->SetEnabled(true);
-  follower->StartFollowing();
+  ResumeFollowing();
   SetEnabled(false);  // Which also disarms a stop that is still waiting for a landing.
 }
 

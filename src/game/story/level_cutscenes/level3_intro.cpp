@@ -5,20 +5,12 @@
 #include "game/characters/locomotion/flying.h"
 #include "game/game_state/music.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
 
 constexpr float kMusicVolume = 0.4f;
-
-void PlaceAt(Object& moved, const Object& marker) { moved.SetPosition(marker.Position().WithZ(moved.Position().z)); }
-
-void CutBetween(Object& from, Object& to) {
-  from.tag = "Untagged";
-  from.SetActive(false);
-  to.tag = "MainCamera";
-  to.SetActive(true);
-}
 
 }  // namespace
 
@@ -33,7 +25,7 @@ void Cutscene_Level3_Intro::Lint() {
 void Cutscene_Level3_Intro::HandleEnable() {
   if (OpenLevel()) return SetStage();
   StrikeStage();
-  PlaceAt(*mainCamera, *realLadies);
+  PutAt(*mainCamera, *realLadies);
   StartGameplay();
   SetEnabled(false);
 }
@@ -42,10 +34,10 @@ void Cutscene_Level3_Intro::SetStage() {
   OnCutsceneStarted();
   realLadies->Get<BoxCollider>()->SetEnabled(false);
   PlayableCharacter_Flying::StopMovement();
-  PlaceAt(*realLadies, *ladiesGameplayStartPos);
+  PutAt(*realLadies, *ladiesGameplayStartPos);
   realLadies->SetActive(false);
   mainCamera->Get<Camera_Follow>()->StopFollowing();
-  PlaceAt(*mainCamera, *cameraStartPos);
+  PutAt(*mainCamera, *cameraStartPos);
   CutBetween(*mainCamera, *animatedCamera);
   Listen(Dialog_Presentation::NewLineStarted, &Cutscene_Level3_Intro::AddIntToDialog);
   Listen(Dialog_Presentation::DialogFinished, [this] { mainCutsceneAnimator->SetBool("speaking", false); });
@@ -63,9 +55,7 @@ void Cutscene_Level3_Intro::StrikeStage() {
 
 void Cutscene_Level3_Intro::StartGameplay() {
   Audio_OSTController::PlayOST(gameplayTrack, kMusicVolume);
-  const Ref<Camera_Follow> follow = mainCamera->Get<Camera_Follow>();
-  follow->SetEnabled(true);
-  follow->StartFollowing();
+  ResumeFollowing();
   PlayableCharacter_Flying::EnableMovement();
 }
 
@@ -89,18 +79,16 @@ void Cutscene_Level3_Intro::StartDialog2() { Dialog_Presentation::StartDialog("I
 
 void Cutscene_Level3_Intro::PapagenoShakeHead() { papagenoAnimator->SetTrigger("shake_head"); }
 
-void Cutscene_Level3_Intro::Dialog0Ended() {
-  Tween(ladiesPlaceholder).MoveTo(ladiesEndPos->Position(), {.seconds = 2, .ease = Ease::IN_OUT_QUAD});
-}
+void Cutscene_Level3_Intro::Dialog0Ended() { Tween(ladiesPlaceholder).MoveTo(ladiesEndPos->Position(), Glide(2)); }
 
 void Cutscene_Level3_Intro::FadeBlack(float alpha, float seconds) {
-  Tween(cutsceneBlack).FadeTo(alpha, {.seconds = seconds, .ease = Ease::IN_OUT_QUAD});
+  Tween(cutsceneBlack).FadeTo(alpha, Glide(seconds));
 }
 
 Routine Cutscene_Level3_Intro::_StartCutscene() {
   FadeBlack(1, 1.5f);
   co_await Seconds(1.5f);
-  PlaceAt(*mainCamera, *cameraLadiesGameplayPos);
+  PutAt(*mainCamera, *cameraLadiesGameplayPos);
   co_await Seconds(0.5f);
   realLadies->SetActive(true);
   Audio_OSTController::PlayOST(gameplayTrack, kMusicVolume);
@@ -114,7 +102,7 @@ Routine Cutscene_Level3_Intro::_StartCutscene() {
 void Cutscene_Level3_Intro::Conclude(bool skipped) {
   if (skipped) {
     StrikeStage();
-    PlaceAt(*mainCamera, *cameraLadiesGameplayPos);
+    PutAt(*mainCamera, *cameraLadiesGameplayPos);
   }
   OnCutsceneEnded();
   MarkIntroWatched();

@@ -1,14 +1,13 @@
 #include "game/story/level_cutscenes/level3_outro.h"
 
-#include "engine/graphics/camera.h"
-#include "game/characters/camera/camera_dialog.h"
 #include "game/characters/camera/camera_earthquake.h"
 #include "game/characters/camera/camera_follow.h"
+#include "game/characters/facing.h"
 #include "game/characters/locomotion/flying.h"
 #include "game/enemies/boss/boss_fight.h"
-#include "game/game_state/hud/health_bar.h"
 #include "game/game_state/music.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 
@@ -22,8 +21,6 @@ void Cutscene_Level3_Outro::HandleEnable() {
 
 void Cutscene_Level3_Outro::ChangeSurrondings() {
   if (!ReachEnd()) return;
-  // The last bats and fireballs are still about, and the player can no longer dodge them.
-  UI_HealthBar::invincible = true;
   SetupCameras();
   OnCutsceneStarted();
   Audio_OSTController::PlayOST(outroMusic, 0.4f);
@@ -32,13 +29,13 @@ void Cutscene_Level3_Outro::ChangeSurrondings() {
 
 void Cutscene_Level3_Outro::SetupCameras() {
   ladiesCameraPos->SetPosition(playable->Position() + Vec3{-3, 3, 0});
-  Camera::Main()->Get<Camera_Dialog>()->SetupTransforms("Ladies", ladiesCameraPos);
+  SetDialogAnchors({{"Ladies", ladiesCameraPos}});
 }
 
 void Cutscene_Level3_Outro::FlyTo(const Object& marker, float seconds) {
   const bool leftwards = marker.Position().x < playable->Position().x;
-  playable->Get<PlayableCharacter_Flying>()->animationSprite->SetAngles({0, leftwards ? 180.0f : 0.0f, 0});
-  Tween(playable).MoveTo(marker.Position(), {.seconds = seconds, .ease = Ease::IN_OUT_QUAD});
+  Face(*playable->Get<PlayableCharacter_Flying>()->animationSprite, leftwards);
+  Tween(playable).MoveTo(marker.Position(), Glide(seconds));
 }
 
 Routine Cutscene_Level3_Outro::_Change() {
@@ -55,13 +52,11 @@ Routine Cutscene_Level3_Outro::_Change() {
   OfferSkip();
   co_await Dialog_Presentation::Converse("Outro", 0);
 
-  const Ref<Camera_Follow> follow = Camera::Main()->Get<Camera_Follow>();
-  follow->SetEnabled(true);
-  follow->StartFollowing();
+  ResumeFollowing();
   FlyTo(*ladiesFlyToTaminoPos, 4);
   co_await Seconds(4);
 
-  follow->SetEnabled(false);
+  Follower()->SetEnabled(false);
   SetupCameras();
   co_await Dialog_Presentation::Converse("Outro", 1);
 

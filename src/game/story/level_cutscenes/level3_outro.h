@@ -29,10 +29,12 @@ class Cutscene_Level3_Outro : public LevelCutscene {
   SETTINGS(fallingGround, serpentRB, playable, ladiesFlyToTaminoPos, ladiesEndPosition, ladiesCenterPosition,
            ladiesCameraPos, ladiesCanvas, dust, outroMusic)
 
+  void LoadNextScene() { LoadNextLevel(); }
+
  private:
   void HandleEnable() override;
   void Lint() override;
-  void Conclude(bool /*skipped*/) override { CompleteLevel(); }
+  void Conclude(bool /*skipped*/) override { LoadNextScene(); }
 
   void ChangeSurrondings();
   void SetupCameras();

@@ -5,9 +5,11 @@
 #include "engine/physics/collider.h"
 #include "game/characters/camera/camera_earthquake.h"
 #include "game/characters/camera/camera_follow.h"
+#include "game/characters/facing.h"
 #include "game/characters/locomotion/flying.h"
 #include "game/game_state/game_progress.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 #include "game/world/contact.h"
 
 namespace sirrel {
@@ -33,11 +35,9 @@ void Cutscene_Level3_SerpentIntro::StartCutscene() {
   OnCutsceneStarted();
   PlayableCharacter_Flying::StopMovement();
 
-  const Ref<Object> camera = Camera::Main()->object;
-  Tween(camera).MoveTo(ladies->Position().WithZ(camera->Position().z), {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD});
-  const Ref<Camera_Follow> follow = camera->Get<Camera_Follow>();
-  follow->xOffset = 0;
-  follow->yOffset = 2;
+  Tween(Camera::Main()->object).MoveTo(PlaceOf(*ladies), Glide(0.5f));
+  Follower()->xOffset = 0;
+  Follower()->yOffset = 2;
 
   Camera_Earthquake::InitiateEarthquake({0.1f, 0.1f, 0}, kQuakeSeconds);
   Get<SoundSource>()->Play();
@@ -49,7 +49,7 @@ Routine Cutscene_Level3_SerpentIntro::_EndCutscene() {
   co_await Seconds(kQuakeSeconds);
   co_await Dialog_Presentation::Converse("Earthquake", 0);
 
-  ladies->Get<PlayableCharacter_Flying>()->animationSprite->SetAngles({});
+  Face(*ladies->Get<PlayableCharacter_Flying>()->animationSprite, false);
   Tween(ladies).MoveTo(ladiesFlyTo->Position(), {.speed = 6, .ease = Ease::IN_OUT_QUAD, .name = kFlight});
   followLadies = true;
   while (Tween(ladies).IsRunning(kFlight)) co_await NextFrame();

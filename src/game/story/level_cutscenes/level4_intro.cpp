@@ -6,13 +6,13 @@
 #include "engine/input/input.h"
 #include "engine/particles/particles.h"
 #include "engine/timing/time.h"
-#include "game/characters/camera/camera_dialog.h"
 #include "game/characters/camera/camera_follow.h"
 #include "game/characters/locomotion/flying.h"
 #include "game/game_state/music.h"
 #include "game/game_state/scene_flow/loader.h"
 #include "game/story/dialog/dialog_data.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -20,13 +20,6 @@ namespace {
 constexpr const char* kDialogs = "Intro";
 constexpr float kMusicVolume = 0.5f;
 constexpr float kQueenZ = -10;
-
-Ref<Camera_Follow> Follower() { return Camera::Main()->Get<Camera_Follow>(); }
-
-void CutTo(const Object& place) {
-  const Ref<Object> camera = Camera::Main()->object;
-  camera->SetPosition(place.Position().WithZ(camera->Position().z));
-}
 
 }  // namespace
 
@@ -51,12 +44,11 @@ void Cutscene_Level4_Intro::HandleEnable() {
 }
 
 void Cutscene_Level4_Intro::SetupDialogCamera() const {
-  const Ref<Camera_Dialog> camera = Camera::Main()->Get<Camera_Dialog>();
-  camera->SetupTransforms("Main", cameraStartPos);
-  camera->SetupTransforms("Tamino", taminoCameraPos);
-  camera->SetupTransforms("Papageno", papagenoCameraPos);
-  camera->SetupTransforms("Ladies", ladiesCameraPos);
-  camera->SetupTransforms("Queen", queenCameraPos);
+  SetDialogAnchors({{"Main", cameraStartPos},
+                    {"Tamino", taminoCameraPos},
+                    {"Papageno", papagenoCameraPos},
+                    {"Ladies", ladiesCameraPos},
+                    {"Queen", queenCameraPos}});
 }
 
 Routine Cutscene_Level4_Intro::_StartIntro() {
@@ -85,7 +77,7 @@ Routine Cutscene_Level4_Intro::_StartIntro() {
 }
 
 Routine Cutscene_Level4_Intro::_ShowPortrait() {
-  const TweenOptions fade{.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD};
+  const TweenOptions fade = Glide(0.5f);
   Tween(paminaPortaitImage).FadeTo(1, fade);
   // The tap that ended the conversation is still fresh in this frame.
   do {
@@ -118,8 +110,7 @@ void Cutscene_Level4_Intro::Conclude(bool skipped) {
 
 void Cutscene_Level4_Intro::StartGameplay() {
   OnCutsceneEnded();
-  Follower()->SetEnabled(true);
-  Follower()->StartFollowing();
+  ResumeFollowing();
   PlayableCharacter_Flying::EnableMovement();
   MarkIntroWatched();
   if (!WasSkipped()) ReportStart();

@@ -7,16 +7,13 @@
 #include "game/story/sentences/sentence_data.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "game/story/sentences/sentence_selector.h"
+#include "game/story/staging.h"
 #include "game/world/puzzles/stools.h"
 
 namespace sirrel {
 namespace {
 
 constexpr const char* kRemarks = "BasementDoor";
-
-Ref<Camera_Follow> Follower() { return Camera::Main()->Get<Camera_Follow>(); }
-Axes PlaceOf(const Object& object) { return {.x = object.Position().x, .y = object.Position().y}; }
-TweenOptions Glide(float seconds) { return {.seconds = seconds, .ease = Ease::IN_OUT_QUAD}; }
 
 void TakeControl() {
   Follower()->StopFollowing();

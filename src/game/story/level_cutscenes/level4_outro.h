@@ -23,8 +23,8 @@ class Cutscene_Level4_Outro : public LevelCutscene {
   Ref<Object> bellsObject;
   Ref<Animation_QueenAppears> bellsAppearAnim;
   Ref<Animation_QueenAppears> queenAppearAnim;
-  SETTINGS(queen, sirrelAppearAnim, sirrelCameraPos, sirrelQueenPos, machineController, water, waterParticles, bellsObject,
-           bellsAppearAnim, queenAppearAnim)
+  SETTINGS(queen, sirrelAppearAnim, sirrelCameraPos, sirrelQueenPos, machineController, water, waterParticles,
+           bellsObject, bellsAppearAnim, queenAppearAnim)
 
   /// 1 once the stools are solved, 2 once the machines are.
   static inline RunState<int> puzzleState;
@@ -32,7 +32,6 @@ class Cutscene_Level4_Outro : public LevelCutscene {
   Event<> ShouldPlayEvilLaugh;
 
   static int ReturnStateOfPuzzle() { return puzzleState; }
-  void LoadNextLevel() { CompleteLevel(); }
   void Lint() override;
 
  private:

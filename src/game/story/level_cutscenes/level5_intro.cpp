@@ -10,6 +10,7 @@
 #include "game/game_state/game_progress.h"
 #include "game/game_state/music.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -19,9 +20,13 @@ constexpr float kIntroDepth = -5;
 /// From Tamino's origin to Papageno's, when they stand side by side.
 constexpr Vec3 kAtHisHeels{-1.4f, -0.34f, 0};
 
-TweenOptions Gently(float seconds) { return {.seconds = seconds, .ease = Ease::IN_OUT_QUAD}; }
-
 void Act(const Ref<Object>& actor, const std::string& state) { actor->Get<Animator>()->Play(state); }
+
+void ShowWholeStage() {
+  const Ref<Camera_Dialog> framing = Camera::Main()->Get<Camera_Dialog>();
+  framing->SetCameraToStartPos();
+  framing->SetCameraCustomZoom(Camera::kUsualSize);
+}
 
 }  // namespace
 
@@ -41,19 +46,17 @@ void Cutscene_Level5_Intro::HandleEnable() {
   tamino->GetInChildren<AnimationController_Tamino>()->LookLeft();
   playDepth = tamino->Position().z;
   tamino->SetPosition(taminoStartPos->Position().WithZ(kIntroDepth));
-  const Ref<Object> camera = Camera::Main()->object;
-  camera->SetPosition(cameraStartPos->Position().WithZ(camera->Position().z));
+  CutTo(*cameraStartPos);
   Direct(_StartIntro());
 }
 
 void Cutscene_Level5_Intro::SetupDialogCamera() {
-  Camera::Main()->Get<Camera_Follow>()->SetEnabled(false);
-  const Ref<Camera_Dialog> framing = Camera::Main()->Get<Camera_Dialog>();
-  framing->SetupTransforms("Main", cameraStartPos);
-  framing->SetupTransforms("Tamino", taminoCamPos);
-  framing->SetupTransforms("Papageno", papagenoCamPos);
-  framing->SetupTransforms("Ladies", ladiesCamPos);
-  framing->SetupTransforms("Queen", queenCamPos);
+  Follower()->SetEnabled(false);
+  SetDialogAnchors({{"Main", cameraStartPos},
+                    {"Tamino", taminoCamPos},
+                    {"Papageno", papagenoCamPos},
+                    {"Ladies", ladiesCamPos},
+                    {"Queen", queenCamPos}});
 }
 
 Routine Cutscene_Level5_Intro::_StartIntro() {
@@ -61,7 +64,7 @@ Routine Cutscene_Level5_Intro::_StartIntro() {
   OfferSkip();
   OnCutsceneStarted();
   PlayableCharacter_Running::StopMovement();
-  Camera::Main()->Get<Camera_Follow>()->StopFollowing();
+  Follower()->StopFollowing();
   queen->GetInParents<Animation_QueenAppears>()->QueenAppear(true);
   co_await Seconds(2);
   Act(queen, "Laugh");
@@ -86,28 +89,25 @@ Routine Cutscene_Level5_Intro::_StartIntro() {
 
 Routine Cutscene_Level5_Intro::_Give(Ref<Object> gift, Ref<Object> receiver) {
   co_await Seconds(0.5f);
-  const Ref<Camera_Dialog> framing = Camera::Main()->Get<Camera_Dialog>();
-  framing->SetCameraToStartPos();
-  framing->SetCameraCustomZoom(Camera::kUsualSize);
+  ShowWholeStage();
   Act(queen, "Gesture");
   gift->Get<Animation_QueenAppears>()->QueenAppear(false);
   co_await Seconds(1.8f);
-  Tween(gift).MoveTo(receiver->Position().WithZ(gift->Position().z), Gently(1));
+  Tween(gift).MoveTo(PlaceOf(*receiver), Glide(1));
   co_await Seconds(1);
   Act(queen, "Idle");
   Get<SoundSource>()->Play();
-  Tween(gift).ScaleTo(Vec3{0}, Gently(0.5f));
+  Tween(gift).ScaleTo(Vec3{0}, Glide(0.5f));
   co_await Seconds(0.5f);
 }
 
 Routine Cutscene_Level5_Intro::_TakeLeave() {
   co_await Seconds(0.5f);
-  Camera::Main()->Get<Camera_Dialog>()->SetCameraToStartPos();
-  Camera::Main()->Get<Camera_Dialog>()->SetCameraCustomZoom(Camera::kUsualSize);
+  ShowWholeStage();
   Act(queen, "Laugh");
   queen->GetInParents<Animation_QueenAppears>()->QueenDisappear(true);
   Act(ladies, "FlySide");
-  Tween(ladies).MoveTo(ladiesEndPos->Position(), Gently(2));
+  Tween(ladies).MoveTo(ladiesEndPos->Position(), Glide(2));
   Act(papagenoPlaceholder, "Cheer");
   co_await Seconds(2.5f);
 }
@@ -132,9 +132,7 @@ void Cutscene_Level5_Intro::Conclude(bool skipped) {
 }
 
 void Cutscene_Level5_Intro::StartGameplay() {
-  const Ref<Camera_Follow> follower = Camera::Main()->Get<Camera_Follow>();
-  follower->SetEnabled(true);
-  follower->StartFollowing();
+  ResumeFollowing();
   cameraChanger->object->SetActive(true);
   PlayableCharacter_Running::EnableMovement();
   Audio_OSTController::PlayOST(gameplayMusic, kMusicVolume);

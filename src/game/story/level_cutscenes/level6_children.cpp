@@ -1,10 +1,9 @@
 #include "game/story/level_cutscenes/level6_children.h"
 
-#include "game/characters/camera/camera_dialog.h"
-#include "game/characters/camera/camera_follow.h"
 #include "game/characters/locomotion/running.h"
 #include "game/game_state/game_progress.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 #include "game/world/props/children_statue.h"
 
 namespace sirrel {
@@ -24,11 +23,10 @@ void Cutscene_Level6_Children::HandleEnable() {
 }
 
 void Cutscene_Level6_Children::SetupCamera() const {
-  const Ref<Camera_Dialog> camera = Camera::Main()->Get<Camera_Dialog>();
-  camera->SetupTransforms("Main", cameraMainPos);
-  camera->SetupTransforms("Tamino", cameraTaminoPos);
-  camera->SetupTransforms("Papageno", cameraPapagenoPos);
-  camera->SetupTransforms("Spirits", cameraSpiritsPos);
+  SetDialogAnchors({{"Main", cameraMainPos},
+                    {"Tamino", cameraTaminoPos},
+                    {"Papageno", cameraPapagenoPos},
+                    {"Spirits", cameraSpiritsPos}});
 }
 
 void Cutscene_Level6_Children::StartCutscene() {
@@ -54,9 +52,7 @@ Routine Cutscene_Level6_Children::_Cutscene() {
   JoinParty();
   OnCutsceneEnded();
   childrenPartyTutorial->ShowNewPartyButton();
-  const Ref<Camera_Follow> follower = Camera::Main()->Get<Camera_Follow>();
-  follower->SetEnabled(true);
-  follower->StartFollowing();
+  ResumeFollowing();
   PlayableCharacter_Running::EnableMovement();
 }
 

@@ -4,6 +4,7 @@
 #include "game/characters/camera/camera_follow.h"
 #include "game/characters/locomotion/running.h"
 #include "game/game_state/game_progress.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 
@@ -21,16 +22,14 @@ Routine Cutscene_Level6_Intro::_StartIntro() {
   OnCutsceneStarted();
   const Ref<Object> camera = Camera::Main()->object;
   for (const Ref<Object>& each : {tamino, camera}) each->SetPosition({taminoEndPos, each->Position().z});
-  camera->Get<Camera_Follow>()->StopFollowing();
+  Follower()->StopFollowing();
   co_await Seconds(1.2f);
   StartGameplay();
 }
 
 void Cutscene_Level6_Intro::StartGameplay() {
   OnCutsceneEnded();
-  const Ref<Camera_Follow> follower = Camera::Main()->Get<Camera_Follow>();
-  follower->SetEnabled(true);
-  follower->StartFollowing();
+  ResumeFollowing();
   PlayableCharacter_Running::EnableMovement();
   Data_GameProgress::CallOnCheckpoint(Data_GameProgress::Level6_SetWatchedIntro);
   Data_GameProgress::SetPapagenoDraggableEnabled();

@@ -3,6 +3,7 @@
 #include "game/characters/locomotion/running.h"
 #include "game/game_state/music.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/story/staging.h"
 #include "game/world/contact.h"
 
 namespace sirrel {
@@ -29,10 +30,8 @@ void Cutscene_Level6_Outro::TriggerEntered(Collider& other) {
 
 void Cutscene_Level6_Outro::CutToTerrace() {
   // Sounds, bubbles and whatever wakes in view all go by the main camera.
-  cutsceneCamera->tag = mainCamera->tag;
-  mainCamera->SetActive(false);
+  CutBetween(*mainCamera, *cutsceneCamera);
   animatedContent->SetActive(true);
-  cutsceneCamera->SetActive(true);
   outroAnimator->SetTrigger("start_outro");
 }
 

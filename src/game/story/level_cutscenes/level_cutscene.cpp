@@ -4,10 +4,10 @@
 #include "engine/scene/stage.h"
 #include "game/extras/analytics.h"
 #include "game/game_state/game_progress.h"
+#include "game/game_state/hud/health_bar.h"
 #include "game/game_state/player_data_object.h"
 #include "game/game_state/scene_flow/loader.h"
 #include "game/game_state/stardust_data.h"
-#include "game/story/cutscene_views.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/world/checkpoint_torch.h"
 
@@ -61,6 +61,7 @@ void LevelCutscene::ReportStart() const { GameAnalyticsController::StartedLevel(
 
 bool LevelCutscene::ReachEnd() {
   if (std::exchange(endReached, true)) return false;
+  UI_HealthBar::invincible = true;
   Data_StardustData::AddCollectedStardust();
   CoinAmountAnalytics::CheckCoinAmount();
   return true;
@@ -74,7 +75,7 @@ void LevelCutscene::RecordCompletion() {
   GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(Progress::SceneNameOf(level)));
 }
 
-void LevelCutscene::CompleteLevel() {
+void LevelCutscene::LoadNextLevel() {
   RecordCompletion();
   Loader::LoadNewScene(Loader::kMenuIndex);
 }
@@ -85,11 +86,12 @@ void LevelCutscene::DisableSkip() { Dialog_Presentation::DisableSkipping(); }
 void LevelCutscene::OfferSkip() {
   if (concluded || skipping || std::exchange(skipOffered, true)) return;
   Subscribe(Cutscene_SkipCanvas::SkipPressed, &LevelCutscene::SkipCutscene);
-  FindComponent<Cutscene_SkipCanvas>()->EnableSkipper();
+  if (!skipGroup) skipGroup = FindComponent<Cutscene_SkipCanvas>();
+  skipGroup->EnableSkipper();
 }
 
 void LevelCutscene::WithdrawSkip() {
-  if (std::exchange(skipOffered, false)) FindComponent<Cutscene_SkipCanvas>()->DisableSkipper();
+  if (std::exchange(skipOffered, false)) skipGroup->DisableSkipper();
 }
 
 void LevelCutscene::Direct(Routine routine) {

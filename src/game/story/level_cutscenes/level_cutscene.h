@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/story/cutscene.h"
+#include "game/story/cutscene_views.h"
 
 namespace sirrel {
 
@@ -10,12 +11,17 @@ namespace sirrel {
 /// needs into `Conclude`, which runs exactly once whichever way the cutscene ends.
 class LevelCutscene : public Cutscene {
  public:
+  /// The panel with the skip button; by default the scene's.
+  Ref<Cutscene_SkipCanvas> skipGroup;
+  SETTINGS(skipGroup)
   OPERATIONS(SkipCutscene, Finish, EnableSkip, DisableSkip)
 
   /// Stops the script and the conversation, and concludes behind a black screen. Ignored unless a skip is on offer.
   void SkipCutscene();
   /// The cutscene has played to its end.
   void Finish() { ConcludeOnce(false); }
+  /// `RecordCompletion`, and off to the menu, which offers the next level.
+  void LoadNextLevel();
   /// Whether taps move a conversation on.
   static void EnableSkip();
   static void DisableSkip();
@@ -32,12 +38,11 @@ class LevelCutscene : public Cutscene {
   void MarkIntroWatched() const;
   void ReportStart() const;
 
-  /// The level is won: commits the stardust and reports it. False, with nothing done, from the second call on.
+  /// The level is won: commits the stardust, reports it, and lets no stray shot hurt the character any more. False,
+  /// with nothing done, from the second call on.
   bool ReachEnd();
   /// Once: `ReachEnd` if that is still to do, the outro's flag, the next level's unlock and the completion event.
   void RecordCompletion();
-  /// `RecordCompletion`, and off to the menu.
-  void CompleteLevel();
 
   /// Shows the skip button until the cutscene is concluded.
   void OfferSkip();

@@ -10,7 +10,7 @@ REGISTER(Sentence_Selector)
 const SentenceInitiator* Sentence_Selector::FindInitiator(const std::string& initiator) {
   const SentenceInitiator* group =
       *instance ? instance->Get<Sentence_Loader>()->sentenceInitiators.Find(initiator) : nullptr;
-  if (!group) StoryText::Miss("Sentence_Selector:ShowSentence():ERROR -> Initiator not found in json: " + initiator);
+  if (!group) StoryText::Miss("Sentence_Selector:ShowSentence():ERROR -> Initiator not found in json", initiator);
   return group;
 }
 
@@ -20,8 +20,8 @@ void Sentence_Selector::ShowSentence(const std::string& initiator, int id) {
   if (const Sentence* sentence = group->Find(id)) {
     instance->Get<Sentence_Presentation>()->StartSentences(sentence->character, sentence->lines);
   } else {
-    StoryText::Miss("Sentence_Selector:ShowSentence():ERROR -> Id is not found in json: " + initiator + " " +
-                    std::to_string(id));
+    StoryText::Miss("Sentence_Selector:ShowSentence():ERROR -> Id is not found in json",
+                    initiator + " " + std::to_string(id));
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/characters/locomotion/flying.h"
 #include "game/characters/locomotion/running.h"
 #include "game/game_state/hud/health_bar.h"
+#include "game/story/staging.h"
 
 namespace sirrel {
 namespace {
@@ -21,16 +22,13 @@ void Level3_SpecialLever::ActivateHandle() {
 }
 
 void Level3_SpecialLever::PanTo(const Object& marker) {
-  const Ref<Object> camera = Camera::Main()->object;
-  Tween(camera).MoveTo(marker.Position().WithZ(camera->Position().z),
-                       {.seconds = kPanSeconds, .ease = Ease::IN_OUT_QUAD});
+  Tween(Camera::Main()->object).MoveTo(PlaceOf(marker), Glide(kPanSeconds));
 }
 
 Routine Level3_SpecialLever::_StartSpecialLever() {
-  const Ref<Camera_Follow> follow = Camera::Main()->Get<Camera_Follow>();
   PlayableCharacter_Running::StopMovement(true);
   PlayableCharacter_Flying::StopMovement();
-  follow->StopFollowing();
+  Follower()->StopFollowing();
   UI_HealthBar::invincible = true;
   PanTo(*whereToMoveCamera);
   co_await Seconds(delay);
@@ -42,7 +40,7 @@ Routine Level3_SpecialLever::_StartSpecialLever() {
 
   PlayableCharacter_Running::EnableMovement();
   PlayableCharacter_Flying::EnableMovement();
-  follow->StartFollowing();
+  Follower()->StartFollowing();
   UI_HealthBar::invincible = false;
 }
 

@@ -20,9 +20,7 @@ void Level6_PusherDevice::LeverAction() {
   if (std::exchange(pushing, true)) return;
   pusherDustParticles->Play();
   if (const Ref<SoundSource> sound = Get<SoundSource>()) sound->Play();
-  Tween(pusherObject).MoveTo(Axes{.y = endPos->Position().y}, {.seconds = kStrokeSeconds, .done = [this] {
-                                                                 Revert();
-                                                               }});
+  Stroke(*endPos, [this] { Revert(); });
   for (const Ref<Object>& enemy : objectsToPush) {
     if (enemy) Throw(enemy);
   }
@@ -43,9 +41,11 @@ void Level6_PusherDevice::Throw(const Ref<Object>& enemy) {
 }
 
 void Level6_PusherDevice::Revert() {
-  Tween(pusherObject).MoveTo(Axes{.y = startPos->Position().y}, {.seconds = kStrokeSeconds, .done = [this] {
-                                                                   pushing = false;
-                                                                 }});
+  Stroke(*startPos, [this] { pushing = false; });
+}
+
+void Level6_PusherDevice::Stroke(const Object& goal, std::function<void()> done) {
+  Tween(pusherObject).MoveTo(Axes{.y = goal.Position().y}, {.seconds = kStrokeSeconds, .done = std::move(done)});
 }
 
 void Level6_PusherDevice::TriggerEntered(Collider& other) {

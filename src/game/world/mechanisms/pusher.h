@@ -24,6 +24,7 @@ class Level6_PusherDevice : public Lever_Action {
   void TriggerExited(Collider& other) override;
   void Throw(const Ref<Object>& enemy);
   void Revert();
+  void Stroke(const Object& goal, std::function<void()> done);
 
   std::vector<Ref<Object>> objectsToPush;
   bool pushing = false;

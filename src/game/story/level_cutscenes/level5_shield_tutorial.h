@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/characters/shield/shield.h"
-#include "game/story/level_cutscenes/level_cutscene.h"
+#include "game/story/cutscene.h"
 
 namespace sirrel {
 
@@ -17,17 +17,6 @@ class Cutscene_Level5_ShieldTutorial : public Cutscene {
 
  private:
   void HandleEnable() override;
-};
-
-/// The trigger in the sun gate, which ends the desert level.
-class Cutscene_Level5_Outro : public LevelCutscene {
- public:
-  Cutscene_Level5_Outro() : LevelCutscene(5) {}
-
-  void LoadNextLevel() { CompleteLevel(); }
-
- private:
-  void TriggerEntered(Collider& other) override;
 };
 
 }  // namespace sirrel

@@ -1,14 +1,12 @@
-#include "game/story/level_cutscenes/level5_triggers.h"
+#include "game/story/level_cutscenes/level5_shield_tutorial.h"
 
 #include "game/characters/locomotion/running.h"
 #include "game/extras/tutorial/hint_panel.h"
 #include "game/game_state/game_progress.h"
-#include "game/world/contact.h"
 
 namespace sirrel {
 
 REGISTER(Cutscene_Level5_ShieldTutorial)
-REGISTER(Cutscene_Level5_Outro)
 
 void Cutscene_Level5_ShieldTutorial::HandleEnable() {
   const Ref<TutorialActivator> tutorialActvator = Get<Tutorial_FromActivator>()->tActivator;
@@ -23,9 +21,5 @@ void Cutscene_Level5_ShieldTutorial::ActivateCutscene() {
 }
 
 void Cutscene_Level5_ShieldTutorial::DeactivateCutscene() { PlayableCharacter_Running::EnableMovement(); }
-
-void Cutscene_Level5_Outro::TriggerEntered(Collider& other) {
-  if (IsCharacter(other) && ReachEnd()) LoadNextLevel();
-}
 
 }  // namespace sirrel

@@ -69,9 +69,13 @@ void BossFight_Canon::ResetShootScale() {
   Tween().ScaleBy(-kSwell, {.seconds = 0.5f, .ease = Ease::OUT_QUAD, .done = [this] { MoveToInactivePosition(); }});
 }
 
+float BossFight_Canon::CalculateZRotation(const Object& target) const {
+  return Heading((target.Position() - Position()).XY()) + 90;
+}
+
 void BossFight_Canon::SwingTo(const Object& target, int wheelDirection, std::function<void()> done) {
-  const float angle = Heading((target.Position() - Position()).XY()) + 90;
-  Tween().TurnTo(Axes{.z = angle}, {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD, .done = std::move(done)});
+  Tween().TurnTo(Axes{.z = CalculateZRotation(target)},
+                 {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD, .done = std::move(done)});
   RotateWheels(wheels, wheelDirection);
 }
 

@@ -27,6 +27,8 @@ class BossFight_Canon : public Lever_Action {
   Event<> CanonDeactivated;
 
   void LeverAction() override;
+  /// The angle at which it points at `target`.
+  float CalculateZRotation(const Object& target) const;
 
  private:
   void Enabled() override;

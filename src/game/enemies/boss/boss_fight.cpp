@@ -30,7 +30,7 @@ void BossFight_Level2_Behavior::Enabled() {
 void BossFight_Level2_Behavior::TriggerEntered(Collider& other) {
   if (!IsCharacter(other)) return;
   if (upwardBlocker) upwardBlocker->SetActive(true);
-  BossFightStarted.Raise();
+  SerpentRushBack();
   Get<BoxCollider>()->SetEnabled(false);
 }
 

@@ -27,6 +27,8 @@ class BossFight_Level2_Behavior : public Behaviour {
 
   /// A development aid: the serpent dies in the ordinary way.
   void KillSerpentDebug();
+  /// Opens the fight: the rushing body roars and draws back, and the arena comes alive.
+  void SerpentRushBack() { BossFightStarted.Raise(); }
 
  private:
   enum class AttackType { NONE, FIREBALL, FIREBEAM, RUSH };

@@ -85,6 +85,10 @@ Routine Rush::_WaitToRush() {
   while (!pullInAnimationDone) co_await NextFrame();
   Camera_Earthquake::InitiateEarthquake(Vec3{0.1f}, kInfinity);
   SetState(SerpentState::GOING);
+  co_await _RushBackFromIdle();
+}
+
+Routine Rush::_RushBackFromIdle() {
   co_await Seconds(0.1f);
   SetState(SerpentState::DRAWING_BACK);
 }

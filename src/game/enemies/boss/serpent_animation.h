@@ -73,6 +73,7 @@ class AnimationController_Serpent_Bossfight_Rush : public Behaviour {
   void Enabled() override;
   void SetState(SerpentState state);
   Routine _WaitToRush();
+  Routine _RushBackFromIdle();
 
   /// The other body is in its lair.
   bool pullInAnimationDone = false;

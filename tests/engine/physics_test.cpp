@@ -144,6 +144,17 @@ TEST_F(PhysicsTest, ALiftCarriesItsRiderOnceWhetherOrNotItIsItsChild) {
   }
 }
 
+TEST_F(PhysicsTest, APlatformThatSinksFastSetsItsRiderDownOnALedge) {
+  Play(kCrate + R"(
+- {name: Deck, at: [0, -0.2], BoxCollider: {size: [3, 0.4], oneWay: true}}
+- {name: Ledge, at: [0, -4.9], BoxCollider: {size: [4, 0.4], oneWay: true}}
+)");
+  Pass(1);
+  Move("Deck", {0, -20, 0}, 1);
+  Pass(2);
+  EXPECT_NEAR(Crate().y, -4.2f, 0.05f);
+}
+
 TEST_F(PhysicsTest, ADoorShovesAndACrusherPressesNothingThroughTheFloor) {
   Play(kFloor + kCrate + R"(
 - {name: Door, at: [-2, 2], BoxCollider: {size: [1, 4]}}

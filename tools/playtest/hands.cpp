@@ -14,6 +14,8 @@
 namespace sirrel {
 namespace {
 
+using enum KeyboardKey;
+
 constexpr int kPointer = 100;
 /// Every other finger is a new one, so that none has to wait for an earlier one to be gone.
 RunState<int> nextFinger(kPointer + 1);
@@ -70,21 +72,39 @@ void SwipeAndHold(int finger, Vec2 way) {
 }
 
 bool IsJoystick(int finger) {
-  return std::ranges::any_of(*Input_Controller::TouchInformationStatic,
-                             [finger](const auto& touch) { return touch->id == finger && touch->type == "horizontal"; });
+  return std::ranges::any_of(*Input_Controller::TouchInformationStatic, [finger](const auto& touch) {
+    return touch->id == finger && touch->type == "horizontal";
+  });
 }
 
-std::string_view ButtonFor(float push, std::string_view less, std::string_view more) {
-  return push < 0 ? less : push > 0 ? more : "";
+template <class Control>
+Control ControlFor(float push, Control less, Control more) {
+  return push < 0 ? less : push > 0 ? more : Control{};
+}
+
+void HoldKey(KeyboardKey& held, KeyboardKey key) {
+  if (held == key) return;
+  InputFeed::ReleaseKey(std::exchange(held, key));
+  InputFeed::PressKey(key);
+}
+
+void TapKey(KeyboardKey key) {
+  InputFeed::PressKey(key);
+  InputFeed::ReleaseKey(key);
 }
 
 }  // namespace
 
 void Hands::Steer(float x, float y) {
+  if (device == LAPTOP) {
+    HoldKey(sideKey, ControlFor(x, A, D));
+    HoldKey(heightKey, ControlFor(y, S, W));
+    return;
+  }
   const Vec2 course{x, y}, byButtons = UnderButtons() ? course : Vec2{};
   SteerByStick(course - byButtons);
-  HoldButton(side, ButtonFor(byButtons.x, "LeftButton", "RightButton"), Input_Controller::xAxis);
-  HoldButton(height, ButtonFor(byButtons.y, "DownButton", "UpButton"), Input_Controller::yAxis);
+  HoldButton(side, ControlFor<std::string_view>(byButtons.x, "LeftButton", "RightButton"), Input_Controller::xAxis);
+  HoldButton(height, ControlFor<std::string_view>(byButtons.y, "DownButton", "UpButton"), Input_Controller::yAxis);
 }
 
 int Hands::Grip::Begin() {
@@ -113,18 +133,21 @@ void Hands::HoldButton(Grip& grip, std::string_view button, float axis) {
 }
 
 void Hands::Jump() {
+  if (device == LAPTOP) return TapKey(SPACE);
   const int finger = (*nextFinger)++;
   UnderButtons() ? PressButton(finger, "UpButton") : SwipeAndHold(finger, kSwipe);
   InputFeed::Lift(finger);
 }
 
 void Hands::Attack() {
+  if (device == LAPTOP) return TapKey(F);
   const int finger = (*nextFinger)++;
   UnderButtons() ? PressButton(finger, "AttackButton") : InputFeed::Press(finger, RightSpot());
   InputFeed::Lift(finger);
 }
 
 void Hands::Duck(bool down) {
+  if (device == LAPTOP) return HoldKey(duckKey, down ? DOWN : NONE);
   if (!down) return duck.End();
   if (duck.finger) return;
   UnderButtons() ? PressButton(duck.Begin(), "DownButton") : SwipeAndHold(duck.Begin(), -kSwipe);
@@ -147,6 +170,19 @@ void Hands::Drag(Vec2 from, Vec2 to, float seconds) {
   }
   Move(to);
   Lift();
+  tick();
+}
+
+void Hands::Tap(const Button& button, Vec2 point) {
+  device == LAPTOP && !button.keys.empty() ? Strike(button.keys.front()) : Tap(point);
+}
+
+void Hands::TapAnywhere() { device == LAPTOP ? Strike(ENTER) : Tap(Screen::Size() * Vec2{0.35f, 0.8f}); }
+
+void Hands::Strike(KeyboardKey key) {
+  InputFeed::PressKey(key);
+  tick();
+  InputFeed::ReleaseKey(key);
   tick();
 }
 

@@ -49,6 +49,8 @@ Options Options::Parse(const std::vector<std::string>& words) {
       options.window = true;
     } else if (word == "--draw") {
       options.draw = true;
+    } else if (word == "--keys") {
+      options.keys = true;
     } else if (word == "--sloppy") {
       options.sloppy = true;
     } else if (word == "--trace") {
@@ -82,6 +84,7 @@ sirrel-playtest monkey SCENE --seconds N    Random fingers.
 sirrel-playtest play LEVEL|campaign         A bot follows the route in content/routes.
     --scheme swipes|buttons   --cutscenes watch|skip
     --from-torch K         play to that torch, then go on as a new run of the program would; also for monkey
+    --keys                 play as on a laptop, with the keys and a mouse
     --sloppy               react late and touch off the mark
     --seconds N            stop after so long
     --shots DIR            save a picture every few seconds (--every)

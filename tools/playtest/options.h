@@ -37,6 +37,7 @@ struct Options {
   std::string route;
   bool draw = false;
   bool window = false;
+  bool keys = false;
   bool sloppy = false;
   bool trace = false;
 

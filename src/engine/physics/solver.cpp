@@ -67,6 +67,24 @@ bool Stumbles(const Presence& own, b2Contact& contact, const Bearing& bearing) {
   return b.upperBound.y < a.lowerBound.y + kSeamHeight;
 }
 
+/// Finds how much of its way down a rider's foot can go before it meets a floor other than the one that carries it.
+struct FloorFinder : b2RayCastCallback {
+  FloorFinder(const Contacts& rules, const Collider& rider, const b2Body& carrier)
+      : rules(rules), rider(rider), carrier(carrier) {}
+
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& /*point*/, const b2Vec2& normal, float fraction) override {
+    const b2Body& body = *fixture->GetBody();
+    const bool isFloor = &body != &carrier && !IsDynamic(body) && normal.y > Bearing::kFloor;
+    if (isFloor && rules.MayMeet(rider, PresenceOf(fixture).collider)) share = fraction;
+    return share;
+  }
+
+  const Contacts& rules;
+  const Collider& rider;
+  const b2Body& carrier;
+  float share = 1;
+};
+
 /// A body that is frozen on both axes turns as on an axle: it keeps its own inertia, but nothing can shift it.
 float MassToShift(const Body& body) { return body.freezeX && body.freezeY && !body.freezeRotation ? 1e6f : body.mass; }
 
@@ -148,9 +166,14 @@ void Solver::Place(b2Body& solved, const Pose& pose) {
     const Bearing bearing(*edge->contact, *edge->other);
     const b2Vec2 foot = ToSolver(bearing.point);
     const b2Vec2 shift = b2Mul(now, solved.GetLocalPoint(foot)) - foot;
-    if (bearing.IsFloor() && shift.Length() < kLongestRide) {
-      rides.push_back({edge->other, shift});
-    }
+    if (!bearing.IsFloor() || shift.Length() >= kLongestRide) continue;
+    // What sinks past another floor sets its rider down there.
+    b2Contact& contact = *edge->contact;
+    const Presence& rider =
+        PresenceOf(contact.GetFixtureA()->GetBody() == &solved ? contact.GetFixtureB() : contact.GetFixtureA());
+    FloorFinder floor(rules, rider.collider, solved);
+    if (shift.y < -b2_linearSlop) world.RayCast(&floor, foot, foot + shift);
+    rides.push_back({edge->other, floor.share * shift});
   }
   solved.SetTransform(now.p, pose.angle);
   WakeWithNeighbours(solved);

@@ -72,7 +72,9 @@ TEST_F(ShieldTest, LastsSixSecondsAndCoolsForFifteen) {
   Pass(14.4f);
   EXPECT_FALSE(Press());
   EXPECT_FALSE(Named("Note"));
+  EXPECT_FALSE(The<Button_SpecialSirrel>()->readySign->IsActive());
   Pass(0.6f);
+  EXPECT_TRUE(The<Button_SpecialSirrel>()->readySign->IsActive());
   EXPECT_NEAR(Charge(), 1, 0.01f);
   EXPECT_TRUE(Press());
 }

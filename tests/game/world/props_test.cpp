@@ -84,6 +84,18 @@ TEST_F(PropTest, ZonesSpeakOnce) {
   }
 }
 
+TEST_F(PropTest, WhatIsReachedDuringARemarkIsNotLost) {
+  Meet(R"(
+- {use: world/remark_zone, at: [1.5, 0]}
+- {use: world/remark_zone, at: [3, 0], with: {id: 1}}
+- {use: world/dialog_post, at: [6, 0]}
+)");
+  Steer(1, 0, 0.9f);
+  Use("-");
+  Touch({6.8f, 1.5f});
+  EXPECT_EQ(said, (Lines{"Zone0", "Zone1", "dialog Signpost0"}));
+}
+
 TEST_F(PropTest, ADialogThatBeginsOnEntryGivesTheCameraBack) {
   Meet("- {at: [2, 0], use: world/dialog_zone}\n");
   for (auto& initiator : The<Dialog_Loader>()->dialogInitiators.dialogInitiators) {

@@ -43,7 +43,10 @@ void ReadSetting(Setting setting, Place& place) {
   isName ? ReadSetting(setting, place.name) : ReadSetting(setting, place.point);
 }
 
-Bot::Bot(Driver& driver) : driver(driver), hands([this] { Tick(); }), clumsiness(driver.options.seed) {
+Bot::Bot(Driver& driver)
+    : driver(driver),
+      hands([this] { Tick(); }, driver.options.keys ? Hands::LAPTOP : Hands::TOUCH_SCREEN),
+      clumsiness(driver.options.seed) {
   Subscribe(PlayableCharacter::PlayableCharacterDeath, [this] { Trace("died, for time " + std::to_string(++deaths)); });
   Subscribe(UI_HealthBar::PlayerTakenDamage, [this] { Trace("was hit, for time " + std::to_string(++hits)); });
   Subscribe(Checkpoint_Torch::CheckpointLitStatic, [this] { Trace("lit torch " + std::to_string(++torches)); });
@@ -80,7 +83,8 @@ void Bot::CheckLife() const {
 void Bot::Step() {
   CheckLife();
   if (StoryHasControl()) {
-    hands.LetGo();
+    // At a laptop the other hand taps, so the keys stay down.
+    driver.options.keys ? hands.Lift() : hands.LetGo();
     for (const float end = driver.Seconds() + kLongestCutscene; StoryHasControl(); CheckLife()) {
       if (driver.Seconds() > end) throw Fault("a cutscene or dialog does not give control back");
       Watch();
@@ -98,10 +102,10 @@ void Bot::Watch() {
   if (driver.Seconds() < nextTap) return;
   nextTap = driver.Seconds() + kSecondsToReadALine;
   const Ref<Button> skip = driver.options.skipCutscenes ? SkipButton() : nullptr;
-  skip ? hands.Tap(Aim(skip->Middle())) : TapAnywhere();
+  if (skip) hands.Tap(*skip, Aim(skip->Middle()));
+  // A finger on the button is a tap anywhere as well; its key is not.
+  if (!skip || driver.options.keys) hands.TapAnywhere();
 }
-
-void Bot::TapAnywhere() { hands.Tap(Screen::Size() * Vec2{0.35f, 0.8f}); }
 
 void Bot::Wait(float seconds) {
   patience += seconds;
@@ -163,7 +167,7 @@ void Bot::Press(const Ref<Object>& object) {
   for (const float end = driver.Seconds() + 10; !button->IsWithinReach(); Tick()) {
     if (driver.Seconds() > end) throw Fault("the button " + object->Path() + " cannot be reached");
   }
-  hands.Tap(Aim(button->Middle()));
+  hands.Tap(*button, Aim(button->Middle()));
 }
 
 void Bot::Trace(const std::string& line) const {

@@ -83,8 +83,6 @@ class Bot : public Listener {
   void Press() {
     Press(FindComponent<T>()->object);
   }
-  /// A tap that is meant for no button.
-  void TapAnywhere();
   /// One tick of watching a cutscene: now and then it taps, or presses the skip button.
   void Watch();
   void Trace(const std::string& line) const;

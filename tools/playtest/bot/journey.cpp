@@ -87,6 +87,7 @@ void AskForCertificate(Bot& bot) {
        {std::pair{"FirstName", "Tamino"}, {"LastName", "Bot"}, {"Address", "bot@example.test"}}) {
     bot.hands.Tap(FindObject(field)->Position().XY());
     InputFeed::Type(words);
+    bot.hands.Strike(KeyboardKey::ENTER);
     bot.Pass(0.5f);
   }
   bot.Press(FindObject("SendIt"));
@@ -99,7 +100,7 @@ void ReturnToMenu(Bot& bot) {
     if (bot.driver.Seconds() > end) throw Fault("there is no way back to the menu");
     if (!PressIfThere(bot, FindObject("Leave")) && !PressIfThere<Button_MainMenu>(bot) &&
         !PressIfThere<Button_Pause>(bot)) {
-      bot.TapAnywhere();
+      bot.hands.TapAnywhere();
     }
   }
 }

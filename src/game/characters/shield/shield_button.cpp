@@ -19,6 +19,7 @@ bool Button_SpecialSirrel::HasShield() const { return shield && shield->object->
 void Button_SpecialSirrel::FrameStep() {
   presence->interactable = presence->blocksTouches = HasShield();
   presence->alpha = HasShield() ? 1 : 0;
+  readySign->SetActive(HasShield() && shield->canActivate);
 }
 
 void Button_SpecialSirrel::OnTouched() {

@@ -15,7 +15,9 @@ class Button_SpecialSirrel : public Behaviour, public ITouchable {
   Ref<Image> fillImage;
   /// Hides the button for as long as Tamino has no shield.
   Ref<CanvasGroup> presence;
-  SETTINGS(fillImage, presence)
+  /// Shows while the shield can be raised, because the ring looks full long before that.
+  Ref<Object> readySign;
+  SETTINGS(fillImage, presence, readySign)
   OPERATIONS(OnTouched)
 
   void OnTouched() override;

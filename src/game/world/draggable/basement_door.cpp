@@ -1,11 +1,18 @@
 #include "game/world/draggable/basement_door.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "game/story/level_cutscenes/level4_outro.h"
 #include "game/story/sentences/sentence_data.h"
 #include "game/story/sentences/sentence_selector.h"
 
 namespace sirrel {
+namespace {
+
+/// Lifted further it is no longer solid, or it could press the Queen into the ceiling.
+constexpr float kHighestSolidLift = 2;
+
+}  // namespace
 
 REGISTER(Draggable_BasementDoor)
 
@@ -20,6 +27,7 @@ void Draggable_BasementDoor::FrameStep() {
   Interactive_DraggableObject::FrameStep();
   const Vec3 allowed{startX, std::max(Position().y, startY), Position().z};
   if (allowed != Position()) object->SetPosition(allowed);
+  Get<BoxCollider>()->SetEnabled(allowed.y < startY + kHighestSolidLift);
 }
 
 void Draggable_BasementDoor::OnTouched() {

@@ -23,11 +23,16 @@ REGISTER(Interactive_Waypoint)
 bool Interactive_DialogInitiator::IsBusy() const { return Dialog_Presentation::dialogActive; }
 
 void Interactive_DialogInitiator::TriggerEntered(Collider& other) {
+  if (IsCharacter(other)) cameDuringRemark = Sentence_Presentation::currentlyActive;
   if (Sentence_Presentation::currentlyActive) return;
   Interactive::TriggerEntered(other);
   if (!IsCharacter(other) || !onTriggerEnter) return;
   Dialog_Presentation::StartDialog(initiator, playableId);
   StartLastingRoutine(_ReleaseCameraAfterDialog());  // A zone that speaks once switches itself off.
+}
+
+void Interactive_DialogInitiator::TriggerStayed(Collider& other) {
+  if (cameDuringRemark && IsCharacter(other)) TriggerEntered(other);
 }
 
 void Interactive_DialogInitiator::Converse(int id, bool start) {

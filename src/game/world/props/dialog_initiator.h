@@ -29,6 +29,7 @@ class Interactive_DialogInitiator : public Interactive {
   void InteractPapageno() override { Converse(papagenoId, true); }
   void InteractSpirits() override { Converse(spiritsId, true); }
   void TriggerEntered(Collider& other) override;
+  void TriggerStayed(Collider& other) override;
   void Lint() override;
 
  protected:
@@ -38,6 +39,9 @@ class Interactive_DialogInitiator : public Interactive {
 
  private:
   void Converse(int id, bool start);
+
+  /// His entry then counts once the remark is over.
+  bool cameDuringRemark = false;
 };
 
 /// The signpost that Tamino and Papageno argue over once, and only remark on afterwards.

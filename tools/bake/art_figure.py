@@ -1,5 +1,6 @@
 """Takes a figure apart: its `<g id data-pivot>` groups are pieces, and each run of one piece's shapes a layer."""
 
+import dataclasses
 import itertools
 import xml.etree.ElementTree as ElementTree
 
@@ -7,9 +8,22 @@ from art_bitmap import numbers
 
 DEFINITIONS = {"defs", "style", "linearGradient", "radialGradient", "clipPath", "mask", "filter", "pattern", "title"}
 
+CONTOUR_MARGIN = 8  # Px.
+CONTOUR_DENSITY = 0.7  # Of the figure's own: a contour has no detail.
+# Drops what is faint or hair-thin, spreads the rest by about 3 px, and inks it.
+CONTOUR_FILTER = """
+<filter xmlns="http://www.w3.org/2000/svg" id="contour" filterUnits="userSpaceOnUse" x="{}" y="{}" width="{}" height="{}">
+  <feGaussianBlur stdDeviation="0.8"/>
+  <feComponentTransfer><feFuncA type="linear" slope="6" intercept="-4"/></feComponentTransfer>
+  <feGaussianBlur stdDeviation="2.6"/>
+  <feComponentTransfer result="shape"><feFuncA type="linear" slope="9" intercept="-0.3"/></feComponentTransfer>
+  <feFlood flood-color="{}"/>
+  <feComposite in2="shape" operator="in"/>
+</filter>"""
+
 
 def split_figure(root, canvas):
-    """(pieces, [(piece index, drawing)]) with the layers in drawing order. A plain picture has neither."""
+    """(pieces, [(piece index, drawing, canvas)]) with the layers in drawing order. A plain picture has neither."""
     if not holds_piece(root):
         return [], []
     pieces = []
@@ -35,7 +49,23 @@ def split_figure(root, canvas):
         loose = add_piece("unjointed", -1, canvas.origin, False)
         found = [(loose if piece < 0 else piece, shape) for piece, shape in found]
     runs = itertools.groupby(found, key=lambda pair: pair[0])
-    return pieces, [(piece, keep_only(root, {shape for _, shape in run})) for piece, run in runs]
+    layers = [(piece, keep_only(root, {shape for _, shape in run}), canvas) for piece, run in runs]
+    return pieces, [*contours(root, canvas, found), *layers]
+
+
+def contours(root, canvas, found):
+    """A layer of ink for each piece. All lie behind the whole figure, so that in any pose only its outline shows."""
+    if "data-contour" not in root.attrib:
+        return
+    left, top, width, height = canvas.view
+    view = [left - CONTOUR_MARGIN, top - CONTOUR_MARGIN, width + 2 * CONTOUR_MARGIN, height + 2 * CONTOUR_MARGIN]
+    wider = dataclasses.replace(canvas, view=view, density=canvas.density * CONTOUR_DENSITY)
+    for piece in sorted({piece for piece, _ in found}):
+        drawing = keep_only(root, {shape for owner, shape in found if owner == piece})
+        inked = ElementTree.Element("g", filter="url(#contour)")
+        inked.extend(drawing)
+        drawing[:] = [ElementTree.fromstring(CONTOUR_FILTER.format(*view, root.get("data-contour"))), inked]
+        yield piece, drawing, wider
 
 
 def holds_piece(element):

@@ -77,7 +77,8 @@ def bake_svg(folder, name, text):
     pieces, layers = split_figure(root, canvas)
     write_entry(name, "picture", bake_bitmap(folder, name, root, canvas))
     if pieces:
-        for number, (_, drawing) in enumerate(layers):
-            write_entry(f"{name}.{number}", "picture", bake_bitmap(folder, f"{name}.{number}", drawing, canvas))
-        listed = [{"piece": piece, "picture": f"{name}.{number}"} for number, (piece, _) in enumerate(layers)]
+        listed = []
+        for number, (piece, drawing, sheet) in enumerate(layers):
+            write_entry(f"{name}.{number}", "picture", bake_bitmap(folder, f"{name}.{number}", drawing, sheet))
+            listed.append({"piece": piece, "picture": f"{name}.{number}"})
         write_entry(name, "figure", {"pieces": pieces, "layers": listed})

@@ -10,16 +10,21 @@ MIDDLE = (0, 450)
 @picture((-1050, 0, 1050, 900), MIDDLE, density=60, grain=1.5, light=(-60, 330), dark=DARK)
 def sky(s):
     storm(s, "#d4f2ff", "#6c78b8", "#30326e")
-    strike = bolt(-90, 268, -190, 480, 30)
-    branches = ((5, 130, 120), (13, -110, 60), (20, 40, 70))
-    forks = "".join(trace(bolt(*strike[i], strike[i][0] + u, strike[i][1] + v, 24, 4)) for i, u, v in branches)
-    # It is pale and thin, so that nobody takes it for the lightning that hurts.
-    s.line(trace(strike) + forks, "#8cd8ff", 8, 0.5, blur=6)
-    s.line(forks, "#e0f4ff", 1, 0.6)
-    s.line(strike, "#f2feff", 2, 0.8)
     drops = [(rnd(s.left, s.right), rnd(200, 800)) for _ in range(520)]
     s.line("".join(trace([(x, y), (x - 11, y + 38)]) for x, y in drops), "#e0f0ff", 1, 0.18)
     s.fill(s.frame, s.around(0, 430, 1100, *[("#242868", 0.7 * k) for k in (0, 0, 0.15, 0.55, 1)], squash=0.66))
+
+
+@picture((-420, 240, 620, 640), MIDDLE, variants=2, density=60)
+def far_bolt(s):
+    """It is pale and thin, so that nobody takes it for the lightning that hurts."""
+    x, y, side = ((-90, 268, -1), (300, 300, 1))[s.variant - 1]
+    strike = bolt(x, y, x + side * 100, y + 240, 30)
+    branches = ((5, -130, 120), (13, 110, 60), (20, -40, 70))
+    forks = "".join(trace(bolt(*strike[i], strike[i][0] + side * u, strike[i][1] + v, 24, 4)) for i, u, v in branches)
+    s.line(trace(strike) + forks, "#8cd8ff", 10, 0.7, blur=6)
+    s.line(forks, "#e0f4ff", 1.4, 0.8)
+    s.line(strike, "#f2feff", 2.8)
 
 
 def peaks(s, spots, paint, light):

@@ -14,23 +14,26 @@ def crystal_crown(s):
     motes(s, 16, -320, -560, 320, -100, CYAN)
 
 
-@picture((-440, -700, 440, 70), density=60)
+@picture((-460, -720, 460, 70), density=60)
 def great_geode(s):
     """A boulder split open, lined with amethyst."""
-    y, wave = -290, noise(1, 2, tau)
+    y, wave = -280, noise(1.3, 3, tau)
+
+    def at(a, r):
+        return polar(0, y, a, r * (1 + 0.1 * wave(a) + 0.09 * cos(2 * a + 0.8)))
 
     def rim(r):
-        return [polar(0, y, a, r * (1 + 0.07 * wave(a))) for a in steps(0, tau, 60)[:-1]]
+        return [at(a, r) for a in steps(0, tau, 22)[:-1]]
 
     shell = poly(roughen(rim(335), 5, 30))
     s.sheet(shell, GEODE.deep, RIM, edge=(-2, -2))
-    stonework(s, shell, cells(-380, -670, 380, 70, 70, 64), [(0, -670)], ROCK, 2200, "rock")
+    stonework(s, shell, cells(-430, -710, 430, 70, 70, 64), [(0, -710)], ROCK, 2200, "rock")
     for r, colour in ((280, "#48409c"), (270, "#b0a4e8"), (263, "#5c48ac"), (250, "#d8ccf8")):
         s.fill(poly(rim(r)), colour)
     s.fill(poly(rim(245)), s.around(0, y, 250, "#d8b8ff", "#6c48c0", "#2c1c68", "#1c1248"))
     for r, length, n, light in ((180, 80, 20, "#9470e4"), (244, 96, 30, AMETHYST)):
         for a in steps(0, tau, n)[1:]:
-            root = polar(0, y, a, r * (1 + 0.07 * wave(a)))
+            root = at(a, r)
             prism(s, *root, length * rnd(0.6, 1.15), 44, a - pi / 2 + rnd(-0.2, 0.2), light, "#4c34a0")
     glow(s, 0, y, 230, AMETHYST, 0.5)
     motes(s, 12, -90, y - 90, 90, y + 90, "#f0e0ff")
@@ -58,33 +61,36 @@ def rimstone_pools(s):
     motes(s, 14, -300, -520, 300, -80, CYAN, 2)
 
 
+def organ_pipe(s, x, tall, w, mouth, light, shade):
+    """A hollow column of dripstone, with a glowing mouth `mouth` above the floor."""
+    r, y = w / 2, -tall
+    left = [(x - r * 1.15, y - 14), (x - r * 0.9, y + 40), (x - r, -mouth), (x - r * 1.25, 30)]
+    right = [(x + r * 1.25, 30), (x + r, -mouth), (x + r * 0.9, y + 50), (x + r * 1.15, y + 10)]
+    d = poly(roughen(left + right, 1.6, 22))
+    s.sheet(
+        d, s.along(x - r, 0, x + r, 0, mix(light, shade, 0.4), light, mix(light, shade, 0.6), shade), RIM, edge=(-1, 0)
+    )
+    s.sheet(poly(place(arc(0, 0, r * 1.16, squash=0.26), x, y - 2, a=0.36)), DARK, RIM)
+    for v in scatter(y + 60, -mouth - 70, 150):
+        drips = "".join(stalactite(x + u * r, v, rnd(14, 44), 16) for u in steps(-0.75, 0.75, 3))
+        s.fill(ribbon(sag(x - r, v, x + r, v, 5, 6), 7) + drips, mix(light, RIM, 0.3), 0.6)
+    s.fill(d, s.down(y, 30, (DARK, 0), (DARK, 0.1), (DARK, 0.5)))
+    if mouth:
+        glow(s, x, -mouth, w * 1.1, CYAN, 0.35)
+        s.fill(leaf(x, -mouth + 24, UP, w, 0.3), s.down(-mouth - w, -mouth + 24, "#2c6cb0", "#8cecff"))
+
+
 @picture((-520, -760, 520, 60), density=60)
 def stone_organ(s):
-    """Columns of basalt, which the wind plays like pipes."""
-    for tall, w, light, shade in (
-        (690, 62, "#38448c", "#1b1d48"),
-        (400, 70, "#4458a0", "#1e2252"),
-        (150, 76, "#5068ac", "#20265a"),
-    ):
-        for x in steps(-6 * w, 6 * w, 12):
-            y = -tall * (1 - 0.72 * abs(x) / (6 * w)) * rnd(0.82, 1)
-            r, paint = w / 2, s.down(y, 30, light, shade)
-            s.sheet(
-                poly([(x - r, 30), (x - r, y), (x - r * 0.3, y - 12), (x + r, y - 4), (x + r, 30)]),
-                paint,
-                RIM,
-                edge=(-1, -1.2),
-            )
-            s.fill(box(x + r * 0.25, y - 4, r * 0.75, 34 - y), DARK, 0.38)
-            s.line(
-                "".join(trace([(x - r, v), (x + r * 0.25, v + 6), (x + r, v)]) for v in scatter(y + 10, 10, 110)),
-                DARK,
-                1.6,
-                0.4,
-            )
-            if y < -220:
-                glow(s, x - 6, y + 66, 50, CYAN, 0.4)
-                s.fill(poly(arch(x - 6, y + 60, 14, y + 80, 0.6)), "#8cecff")
+    """Columns of dripstone, which the wind plays like pipes."""
+    glow(s, 0, -300, 440, CYAN, 0.25)
+    for i in sorted(range(-7, 8), key=abs, reverse=True):
+        tall = (700, 610, 500, 400, 470, 540, 390, 250)[abs(i)] * rnd(0.95, 1.02)
+        organ_pipe(s, i * 58, tall, 36 + tall * 0.035, 110 + tall * 0.24, "#4c5ca8", "#1b1d48")
+    for x in scatter(-420, 440, 70):
+        organ_pipe(s, x, rnd(50, 90) + abs(x) * 0.12, 40, 0, "#38448c", "#14143c")
+    for x, gem in ((-330, "violet"), (-90, "cyan"), (200, "violet")):
+        crystals(s, x, 0, 76, *GEMS[gem], x / 900, 0.3)
     rubble(s, 470, 28)
 
 

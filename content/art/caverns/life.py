@@ -2,7 +2,7 @@
 
 from paint import *
 
-from ._storm import CYAN, DARK, GEMS, GLIMMER, RIM, prism, rubble
+from ._storm import CYAN, DARK, GEMS, GLIMMER, RIM, dripstone, prism, rubble
 
 EMBER_LIGHT, EMBER_RED, EMBER_SHADE = "#ff9a78", "#ff3524", "#7c0f1e"
 
@@ -16,7 +16,9 @@ def toadstool(s, x, height, lean, light):
         return place(points, cx, cy, a=tilt)
 
     glow(s, cx, cy + r * 0.35, r * 1.5, light, 0.4)
-    s.fill(poly(on_cap(arc(0, 0, r * 0.97, 0, tau, 30, 0.24))), s.around(cx, cy, r, WHITE, light, mix(light, DARK, 0.4)))
+    s.fill(
+        poly(on_cap(arc(0, 0, r * 0.97, 0, tau, 30, 0.24))), s.around(cx, cy, r, WHITE, light, mix(light, DARK, 0.4))
+    )
     for u, v in arc(0, 0, r * 0.95, 0, pi, 22, 0.24):
         s.line(on_cap([(0, 0), (u, v)]), mix(light, DARK, 0.55), 1.4, 0.6)
     bark = s.down(cy, 20, mix(light, "#3c4484", 0.35), "#30386c", "#1a1c44")
@@ -49,33 +51,58 @@ def sleeping_bats(s):
             s.line(place([(side * 2.5, 76), (side * 5, 74), (side * 8, 76)], x, 0, k, lean), "#a8c8f0", 1.3)
 
 
-@picture((-620, -580, 640, 60), density=60)
-def shed_skin(s):
-    """A slough of the serpent's, still in the coils that it crawled out of."""
-    spine = spline([(-590, 10), (-470, -30), (-370, -210), (-240, -250), (-150, -60), (-30, -50), (40, -260),
-                    (130, -410), (270, -420), (370, -340)], 14)  # fmt: skip
-    skin = ribbon(spine, 14, 130)
-    skull = [(-10, -66), (50, -78), (120, -58), (215, -44), (232, -20), (200, -12), (190, 22), (176, -8), (150, -4),
-             (140, 20), (126, 0), (60, 14), (120, 52), (132, 34), (144, 62), (176, 56), (180, 88), (70, 86), (-10, 66)]  # fmt: skip
+def slough(s, d):
+    """Shape d as dry, empty skin, through which the rock shows."""
+    s.fill(d, s.down(-420, 20, "#b4ecd4", "#6cb0b4", "#48789c"), 0.6)
+    s.line(d, "#d8fff4", 2, 0.7)
+
+
+def sloughed_head(s, x, y):
+    """It rests on its chin, with the neck at (x, y)."""
 
     def on_head(points):
-        return place(points, *spine[-1], a=0.55)
+        return place(points, x, y, a=0.12)
 
-    glow(s, 150, -220, 300, "#7cf0d0", 0.16)
-    s.fill(skin, s.down(-480, 20, "#a8d8d8", "#5c88b0", "#30487c"), 0.72)
+    skull = [(-8, -62), (40, -84), (96, -80), (130, -52), (200, -44), (232, -54), (252, -30), (244, -4), (160, 2),
+             (84, 14), (150, 30), (218, 34), (212, 52), (110, 64), (-8, 60)]  # fmt: skip
+    eye = poly(on_head([(66, -50), (90, -62), (118, -40), (88, -34)]), hole=True)
+    frill = "".join(leaf(x + 10, y + v * 40, pi + v * -0.75, 110, 0.24) for v in (-1.2, -0.6, 0, 0.6))
+    horns = "".join(ribbon(on_head(walk(u, -74, -2.1, 150, -0.7, 0.1)), 22, 0) for u in (44, 82))
+    teeth = [[(u, 4 - u * 0.03), (u + 16, 2 - u * 0.03), (u + 6, 22)] for u in range(130, 236, 24)]
+    s.fill(frill, "#c898d8", 0.5)
+    slough(s, horns + "".join(poly(on_head(tooth)) for tooth in teeth))
+    slough(s, poly(on_head(soften(skull, 0.2))) + eye + disc(*on_head([(228, -32)])[0], 7, 5, hole=True))
+
+
+@picture((-640, -480, 660, 60), density=60)
+def shed_skin(s):
+    """A slough of the serpent's, draped over the rocks on which it scraped it off."""
+    for x, h in ((-300, 190), (-240, 120), (40, 300), (110, 210), (-30, 170)):
+        dripstone(s, stalactite(x, 24, -h - 24, 90 + h * 0.4), (x - 100, -h, x + 100, 20))
+    spine = spline([(-620, 6), (-480, -14), (-380, -90), (-300, -196), (-210, -150), (-130, -110), (-50, -220),
+                    (40, -326), (150, -270), (240, -120), (350, -72)], 12)  # fmt: skip
+
+    def width(t):
+        return lerp(10, 124, t**0.7) * (1 + 0.07 * sin(t * 60))
+
+    def across(i, share):
+        return polar(*spine[i], heading(spine, i) + DOWN, share * width(i / len(spine)))
+
+    glow(s, 60, -170, 340, "#7cf0d0", 0.2, 0.8)
+    fins = [leaf(*across(i, -0.42), heading(spine, i) - 2.2, 20 + i * 0.45, 0.36) for i in range(14, len(spine) - 8, 6)]
+    s.fill("".join(fins), "#c898d8", 0.55)
+    rags = [ribbon(walk(*across(i, 0.45), DOWN, rnd(30, 80), wobble=0.3), 18, 0) for i in range(30, 100, 7)]
+    s.fill("".join(rags), "#8cc8c4", 0.45)
+    skin = ribbon(spine, width)
+    slough(s, skin)
     with s.inside(skin):
         for i in range(2, len(spine) - 1, 2):
-            width, a = lerp(14, 130, i / len(spine)), heading(spine, i)
-            for row in range(-2, 3):
-                x, y = polar(*spine[i], a + pi / 2, (row + i % 4 / 4) * width * 0.22)
-                s.line(arc(x, y, width * 0.13, a + pi / 2, a + pi * 1.5, 6), "#d8fff4", 1.5, 0.5)
-    s.line(skin, "#c4f0ff", 2, 0.7)
-    horns = "".join(sliver(on_head(walk(x, -66, -2.5, 150, 0.5)), 20) for x in (24, 62))
-    s.sheet(horns + poly(on_head(skull)), s.down(-440, -160, "#9cc8d4", "#5c88b0"), "#d8fff4", edge=(-1, -2))
-    s.fill(poly(on_head([(56, -40), (84, -52), (112, -30), (80, -22)])) + disc(*on_head([(200, -32)])[0], 6), "#20285c")
-    for x in (-480, -80):
-        with s.group(f'transform="translate({x},0)"'):
-            rubble(s, 110, 40)
+            a, r = heading(spine, i), width(i / len(spine)) * 0.12
+            s.line([across(i, 0.24), across(i, 0.6)], "#f4ffe4", 2, 0.55)
+            for row in range(-2, 1):
+                s.line(arc(*across(i, (row + i % 4 / 4) * 0.21), r, a + DOWN, a + pi + DOWN, 6), "#d8fff4", 1.5, 0.5)
+    sloughed_head(s, *spine[-1])
+    rubble(s, 520, 26)
 
 
 @picture((-110, -10, 110, 650), density=50)
@@ -97,13 +124,12 @@ def ember_shard(s):
         s.fill(poly([foot, tip, right]), s.down(-length, 12, EMBER_RED, EMBER_SHADE, DARK))
 
 
-@picture((-130, -110, 130, 110), variants=list(GEMS), density=64)
+@picture((-170, -120, 170, 100), variants=list(GEMS), density=64)
 def vein(s):
-    """A small hollow in the rock, full of crystals."""
+    """A crack in the rock, with crystals growing out of it."""
     light, shade = GEMS[s.variant]
-    glow(s, 0, 0, 105, shade, 0.5)
-    hollow = poly(roughen(arc(0, 0, 52, 0, tau, 9, 0.62)[:-1], 5, 18))
-    s.sheet(hollow, s.around(0, 0, 52, shade, DARK), mix(shade, DARK, 0.2), edge=(0, 2.5))
-    for a in steps(0, tau, 11)[1:]:
-        x, y = polar(0, 0, a, 46)
-        prism(s, x, y * 0.6, rnd(20, 36), 13, a - pi / 2 + rnd(-0.3, 0.3), mix(light, shade, 0.4), shade)
+    glow(s, 0, -10, 160, shade, 0.55, 0.62)
+    crack = roughen([(-130, 30), (-50, 8), (30, 12), (130, -22)], 5, 16)
+    s.sheet(sliver(crack, 20), DARK, mix(shade, light, 0.25), edge=(0, 2.5))
+    for x, length in ((-84, 16), (74, 20), (-56, 30), (44, 36), (-28, 46), (18, 42), (-4, 66)):
+        prism(s, x, height(crack, x) + 5, length, 9 + length * 0.22, x / 130, mix(light, shade, 0.25), shade)

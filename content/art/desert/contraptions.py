@@ -25,7 +25,9 @@ def seesaw_pivot(s):
         sand = spline([(side * x, y) for x, y in ((300, 8), (250, -4), (214, -13), (190, 8))])
         s.sheet(poly(sand), "#d8845a", MASONRY[0])
     glow(s, 0, -58, 90, GOLD, 0.5)
-    ruin_sheet(s, lathe(0, 0, [(54, 20), (50, -10), (38, -12), (34, -26), (23, -28), (10, -60)]), -70, 40)
+    stand = lathe(0, 0, [(54, 20), (50, -10), (38, -12), (34, -26), (23, -28), (10, -60)])
+    s.line(stand, DESERT.dark, 5)
+    s.sheet(stand, s.along(-54, 0, 54, 0, "#e8a070", "#a85450", "#5c2648"), MASONRY[0], edge=(-1.5, -1.5))
 
 
 @picture((-64, -64, 64, 64), density=100)
@@ -127,4 +129,5 @@ def front_palm(s):
         for u in steps(-1, 1, 7)
     ]
     shape = "".join(frond(stem, 74, 0.8, 0.13) for stem in stems) + ribbon(trunk, 44, 24)
-    s.sheet(shape, "#12051a", "#4c1c3c", edge=(-1.5, -1.5))
+    with s.faded(s.down(-40, 56, WHITE, (WHITE, 0))):
+        s.sheet(shape, "#12051a", "#4c1c3c", edge=(-1.5, -1.5))

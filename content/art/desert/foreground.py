@@ -7,6 +7,12 @@ def silhouette(s, d):
     s.sheet(d, DESERT.foreground, "#5c2440")
 
 
+def rooted(s, d):
+    """A silhouette whose foot melts into the ground behind it, for the camera may dip below it."""
+    with s.faded(s.down(44, 124, WHITE, (WHITE, 0))):
+        silhouette(s, d)
+
+
 def mound(r):
     wave = noise(160)
     return [(x, 124 * abs(x / r) ** 3 + 10 * wave(x)) for x in steps(-r, r, 40)]
@@ -24,11 +30,11 @@ def front_fronds(s):
 
 @picture((-320, -260, 320, 150), variants=2, density=56)
 def front_agave(s):
-    silhouette(s, agave(0, 14, 130 + 45 * s.variant) + below(mound(260), 136) + grass(mound(260), 44, 9))
+    rooted(s, agave(0, 14, 130 + 45 * s.variant) + below(mound(260), 136) + grass(mound(260), 44, 9))
 
 
 @picture((-480, -260, 480, 150), variants=2, density=56)
 def front_rubble(s):
     line = mound(440)
     d = below(line, 136) + grass(line, 44, 9) + rock(-150, 0, 70, 0.55) + rock(190, 10, 56, 0.6)
-    silhouette(s, d + (column(40, 10, 170, 80, True) if s.variant == 2 else urn(20, 20, 1.6)))
+    rooted(s, d + urn(-20, 20, 1.6) + (agave(110, 14, 120) if s.variant == 2 else urn(70, 20, 1)))

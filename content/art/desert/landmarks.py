@@ -103,20 +103,20 @@ def caravan_tent(s):
 def old_bones(s):
     """Another serpent came this way, long ago."""
     spine = spline([(-520, 24), (-380, -130), (-160, -310), (70, -290), (250, -130), (330, -70)], 6)
-    near = s.down(-340, 10, "#9c5460", "#642a48", "#40183c")
-    for side, paint in ((1, "#4c1e42"), (-1, near)):
+    near = s.down(-340, 10, "#f8dcc0", "#d09c90", "#8c5464")
+    for side, paint in ((1, "#5c2848"), (-1, near)):
         ribs = [
             spline(
                 [(x, y), (x + side * y * -0.17, y * 0.66), (x + side * y * -0.18, y * 0.25), (x - side * y * 0.07, 22)]
             )
             for x, y in spine[6:23:2]
         ]
-        s.sheet("".join(ribbon(rib, 21, 7) for rib in ribs), paint, RUIN_RIM, edge=(-1.5, 0))
+        s.sheet("".join(ribbon(rib, 21, 7) for rib in ribs), paint, RUIN_SHADE, edge=(3, 1))
     for i, point in enumerate(spine):
         a = heading(spine, i)
         bone = [(-19, -15), (-6, -12), (-14, -42), (8, -13), (19, -16), (19, 16), (0, 11), (-19, 15)]
         s.sheet(
-            poly(soften(place(bone, *point, 0.6 + 0.5 * sin(pi * i / 36), a), 0.25)), near, RUIN_RIM, edge=(-1.5, -1.5)
+            poly(soften(place(bone, *point, 0.6 + 0.5 * sin(pi * i / 36), a), 0.25)), near, RUIN_SHADE, edge=(2.5, 3)
         )
     skull = spline(
         [(300, -20), (306, -110), (380, -142), (450, -104), (550, -76), (560, -40), (440, -36), (400, -6)], 6, True
@@ -125,7 +125,8 @@ def old_bones(s):
         poly([(x - 9, -44), (x + 9, -44), (x - 2, -44 + h)]) for x, h in ((456, 26), (482, 28), (508, 28), (540, 52))
     )
     horn = ribbon(walk(350, -120, -2.1, 130, -0.8), 32, 0)
-    s.sheet(poly(skull) + teeth + horn, s.down(-190, 10, "#74344c", "#4c1e42", "#35143a"), RUIN_RIM, edge=(-1, -1.5))
+    s.sheet(poly(skull) + teeth + horn, s.down(-190, 10, "#f8dcc0", "#d8a898", "#8c5464"), RUIN_SHADE, edge=(2.5, 3))
+    s.line(roughen([(352, -132), (346, -100), (326, -78), (334, -52)], 3, 10), RUIN_SHADE, 2, 0.6)
     s.fill(leaf(372, -96, 0.2, 62, 0.6) + leaf(520, -66, 0.3, 20, 0.5), s.dark)
     for x, w, h in ((-420, 140, 44), (-60, 240, 30), (310, 150, 34)):
         drift(s, x, w, h)

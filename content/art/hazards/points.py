@@ -23,28 +23,26 @@ def thorn(s):
     s.sheet(ribbon(briar, 6) + prickles, "#0a0614", EMBER_LO)
 
 
-def blade(s, x, foot, tall, half):
-    """An iron spike, hot at the point."""
-    d = poly(
-        [
-            (x - half, foot),
-            (x - half * 0.72, foot - tall * 0.45),
-            (x, foot - tall),
-            (x + half * 0.72, foot - tall * 0.45),
-            (x + half, foot),
-        ]
-    )
-    s.line(d, "#22060e", 3)
-    s.fill(d, s.down(foot - tall, foot, "#ffe2d0", EMBER_HI, EMBER, EMBER, EMBER_LO))
-    s.fill(poly([(x, foot), (x, foot - tall), (x + half * 0.72, foot - tall * 0.45), (x + half, foot)]), EMBER_LO, 0.6)
+def blade(s, x, foot, tall, half, lean=0):
+    """A barbed iron spike, hot at the point."""
+    edge = [(0.8, 0), (0.42, -0.3), (1, -0.24), (0.36, -0.62), (0, -1)]
+
+    def shape(points):
+        return poly(place([(u * half, v * tall) for u, v in points], x, foot, a=lean))
+
+    s.line(shape(mirror(edge)), "#22060e", 3)
+    s.fill(shape(mirror(edge)), s.down(foot - tall, foot, "#ffe2d0", EMBER_HI, EMBER, EMBER, EMBER_LO, "#2c0a1e"))
+    s.fill(shape(edge + [(0, 0)]), "#3c0818", 0.5)
 
 
-@picture((-60, -110, 60, 20), variants=2)
+@picture((-60, -110, 60, 20), variants=3)
 def spike(s):
-    """One spike of a row, in its iron socket."""
+    """One spike of a row, in its iron socket, before two lesser ones."""
     glow(s, 0, -34, 56, EMBER, 0.3, screen=False)
-    blade(s, 0, -8, 58 + 14 * s.variant, 13)
-    s.sheet(lathe(0, 0, [(19, 12), (19, -5), (15, -8), (16, -14)]), s.down(-14, 8, "#4a2430", "#1a0a14"), "#a85a50")
+    for side in (-1, 1):
+        blade(s, side * 9, -2, rnd(36, 52), 8, side * rnd(0.2, 0.4))
+    blade(s, 0, -8, 52 + 13 * s.variant, 13, rnd(-0.07, 0.07))
+    s.sheet(lathe(0, 0, [(22, 12), (22, -5), (13, -8), (14, -14)]), s.down(-14, 8, "#4a2430", "#1a0a14"), "#a85a50")
     s.fill(disc(0, -4, 2.4), EMBER)
 
 

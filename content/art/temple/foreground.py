@@ -7,6 +7,12 @@ def silhouette(s, d):
     s.sheet(d, TEMPLE.foreground, "#4a3a22", edge=(1, -1.5))
 
 
+def rooted(s, d):
+    """A silhouette whose foot melts into the ground behind it, for the camera may dip below it."""
+    with s.faded(s.down(44, 124, WHITE, (WHITE, 0))):
+        silhouette(s, d)
+
+
 def mound(r):
     wave = noise(120)
     return below([(x, 124 * abs(x / r) ** 3 + 10 * wave(x)) for x in steps(-r, r, 40)], 136)
@@ -21,12 +27,12 @@ def front_creepers(s):
 
 @picture((-380, -330, 380, 150), variants=2, density=56)
 def front_fern(s):
-    silhouette(s, fern(0, 16, 120 + 55 * s.variant) + mound(250))
+    rooted(s, fern(0, 16, 120 + 55 * s.variant) + mound(250))
 
 
 @picture((-420, -190, 420, 150), density=56)
 def front_urns(s):
-    silhouette(s, mound(400) + urn(-60, 16, 1.8) + urn(30, 16, 1.1) + rock(130, 4, 54) + fern(-190, 24, 120))
+    rooted(s, mound(400) + urn(-60, 16, 1.8) + urn(30, 16, 1.1) + rock(130, 4, 54) + fern(-190, 24, 120))
 
 
 @picture((-140, -900, 140, 900), density=40)

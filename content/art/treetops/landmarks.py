@@ -57,7 +57,7 @@ def tree_house(s):
         timber(s, a, b, w, PLANK, "#8c5458")
     rungs = "".join(trace([(-146, y), (-112, y + 2)]) for y in range(-266, -10, 30))
     s.line(rungs + trace([(-146, -296), (-148, 10)]) + trace([(-112, -296), (-111, 10)]), "#4c2838", 4)
-    bunting(s, 160, -300, 370, -500)
+    bunting(s, 160, -300, 290, -520)
     moss(s, [(-110, -6, 46), (120, -4, 40)])
 
 

@@ -136,16 +136,16 @@ def stardust(s):
 
 @canvas_picture(150, variants=3)
 def stain(s):
-    """A splash of ink on the glass."""
-    light, shade = (("#8c5cd0", "#40207c"), ("#58c890", "#1c6860"), ("#d058a8", "#681c68"))[s.variant - 1]
-    d = poly(spline([polar(0, 0, a, rnd(42, 64)) for a in steps(0, tau, 13)[1:]], 6, True))
-    for a in scatter(0, tau - 0.3, 0.6):
-        reach, r = rnd(66, 108), rnd(6, 13)
-        arm = walk(*polar(0, 0, a, 30), a, reach - 30)
-        d += ribbon(arm, lambda t: 46 * (1 - t) ** 2.4 + r * 1.4 * t) + disc(*arm[-1], r)
-        d += disc(*polar(0, 0, a + rnd(-0.3, 0.3), reach + rnd(18, 32)), rnd(2, 7))
-    s.sheet(d, s.around(8, -12, 130, light, shade), mix(light, WHITE, 0.4))
-    s.fill(sliver(arc(0, 0, 34, -1.7, -0.3), 8), WHITE, 0.5)
+    """A smear of night on the glass, with the starlight that the creature had swallowed still in it."""
+    ink = ("#6c50c8", "#4c68d0", "#9450c0")[s.variant - 1]
+    for r, opacity, soft in ((78, 0.2, 12), (50, 0.16, 6)):
+        blot = spline([polar(0, 0, a, r * rnd(0.7, 1.25)) for a in steps(0, tau, 9)[1:]], 6, True)
+        s.fill(poly(blot), ink, opacity, blur=soft)
+    spots = [polar(0, 0, rnd(0, tau), 110 * rnd(0.02, 1) ** 0.7) for _ in range(44)]
+    s.fill("".join(disc(*spot, rnd(1, 3)) for spot in spots[7:]), mix(ink, WHITE, 0.7), 0.8)
+    for spot in spots[:7]:
+        glow(s, *spot, 22, WHITE, 0.4, screen=False)
+        s.fill(star(*spot, rnd(7, 16), 4, 0.2), "#f4f0ff")
 
 
 @canvas_picture(60, variants=3, density=1.5)

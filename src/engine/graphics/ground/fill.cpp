@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kChunkCells = 16;
 constexpr float kUsualCell = 1;
+/// A trace of the picture stays however deep it lies, since a large mass of one flat colour looks like a hole.
+constexpr float kDeepestWash = 0.7f;
 
 /// One bit for each cell of a chunk, row by row.
 using CellSet = std::array<uint32_t, kChunkCells>;
@@ -74,17 +76,8 @@ void GroundFill::Draw(DrawList& list, const Rect& seen, const Affine& place, con
     }
   }
 
-  // Kind by kind, so that each is one batch.
   for (const Chunk* chunk : shown) {
     for (const Rect& area : chunk->inside) list.Hide(area, place, paint);
-  }
-  for (const Chunk* chunk : shown) {
-    for (const Rect& area : chunk->deep) {
-      const auto deep = [](float x, float y) { return Vertex{.position = {x, y}, .wash = 1}; };
-      const Vec2 low = area.min, high = area.max;
-      list.AddQuad({}, {deep(low.x, low.y), deep(high.x, low.y), deep(high.x, high.y), deep(low.x, high.y)}, place,
-                   paint, true);
-    }
   }
   for (const Chunk* chunk : shown) {
     for (const auto& quad : chunk->textured) {
@@ -104,7 +97,7 @@ GroundFill::Chunk GroundFill::Build(int chunkX, int chunkY) const {
   const auto nearChunk = Touching<Side>(sides, Cells(left, bottom, kChunkCells, kChunkCells).Grown(fadeDepth));
 
   Chunk chunk;
-  CellSet inside{}, deep{};
+  CellSet inside{};
   for (int x = 0; x < kChunkCells; ++x) {
     const Rect foot = Cells(left + x, bottom, 1, 1);
     const auto column = Touching<Side>(sides, {{foot.min.x, -INFINITY}, {foot.max.x, INFINITY}});
@@ -115,21 +108,12 @@ GroundFill::Chunk GroundFill::Build(int chunkX, int chunkY) const {
       const auto near = Touching<Side>(nearChunk, cell.Grown(fadeDepth));
       const bool whole = shapes[0] == Shape{cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
       inside[y] |= uint32_t(whole) << x;
-      for (const Shape& shape : shapes) {
-        const auto quad = Textured(shape, left + x, bottom + y, near);
-        if (whole && std::all_of(quad.begin(), quad.end(), [](const Vertex& corner) { return corner.wash >= 1; })) {
-          deep[y] |= 1u << x;
-        } else {
-          chunk.textured.push_back(quad);
-        }
-      }
+      for (const Shape& shape : shapes) chunk.textured.push_back(Textured(shape, left + x, bottom + y, near));
     }
   }
-  const auto into = [&](std::vector<Rect>& areas) {
-    return [&](int x, int y, int columns, int rows) { areas.push_back(Cells(left + x, bottom + y, columns, rows)); };
-  };
-  MergeCells(inside, into(chunk.inside));
-  MergeCells(deep, into(chunk.deep));
+  MergeCells(inside, [&](int x, int y, int columns, int rows) {
+    chunk.inside.push_back(Cells(left + x, bottom + y, columns, rows));
+  });
   return chunk;
 }
 
@@ -180,7 +164,7 @@ std::array<Vertex, 4> GroundFill::Textured(const Shape& shape, int x, int y, std
     const Vec2 inTile = shape[i] - tileCorner;
     quad[i] = {.position = shape[i],
                .uv = {inTile.x / (cellSize.x * columnsInTile), 1 - inTile.y / (cellSize.y * rowsInTile)},
-               .wash = picture ? depth / fadeDepth : 1};
+               .wash = picture ? std::min(depth / fadeDepth, kDeepestWash) : 1};
   }
   return quad;
 }

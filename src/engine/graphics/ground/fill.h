@@ -9,7 +9,7 @@
 
 namespace sirrel {
 
-/// The inside of a piece of ground: a tiled picture that fades to one colour away from the outline. It is cut into
+/// The inside of a piece of ground: a tiled picture that fades towards one colour away from the outline. It is cut into
 /// square cells, a chunk of them at a time as they come into view.
 class GroundFill {
  public:
@@ -30,7 +30,6 @@ class GroundFill {
   };
   struct Chunk {
     std::vector<std::array<Vertex, 4>> textured;
-    std::vector<Rect> deep;    ///< Where nothing is left of the picture.
     std::vector<Rect> inside;  ///< Large areas that are wholly ground.
   };
   using Shape = std::array<Vec2, 4>;

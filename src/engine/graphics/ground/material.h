@@ -15,7 +15,7 @@ struct GroundMaterial {
   };
 
   Picture fill;
-  /// The fill fades to this colour `fadeDepth` from the outline.
+  /// The fill fades towards this colour, at a rate that would reach it `fadeDepth` from the outline.
   Color deep = kBlack;
   float fadeDepth = 3.5f;
   /// How uneven walls and undersides are drawn; 0 for masonry.

@@ -27,7 +27,6 @@ void AwaitScene(Bot& bot, const std::function<bool(int)>& wanted, const char* wh
 void AwaitMenu(Bot& bot) {
   AwaitScene(
       bot, [](int scene) { return scene == kMenuScene; }, "the menu");
-  bot.Trace("the menu is open");
   for (int level = 2; level <= kLevelCount; ++level) {
     if (Data_GameProgress::GetIsLevelUnlocked(level)) bot.Trace("level " + std::to_string(level) + " is unlocked");
   }

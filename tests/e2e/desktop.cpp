@@ -30,8 +30,9 @@ Desktop::Desktop(const std::string& executable, const std::string& folder)
   const auto announced = [&] {
     const std::string log = server.Output();
     for (const std::string_view line : Split(log, "\n")) {
-      if (log.ends_with('\n') && line.find_first_not_of("0123456789") == line.npos)
+      if (log.ends_with('\n') && line.find_first_not_of("0123456789") == line.npos) {
         display = "DISPLAY=:" + std::string(line);
+      }
     }
     return !display.empty() || !server.IsRunning();
   };

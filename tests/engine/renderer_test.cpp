@@ -27,7 +27,7 @@ testing::AssertionResult Shows(Pixel pixel, Color color) {
 }
 
 Pixel At(const Bitmap& picture, Vec2 point) {
-  return picture.At(int(kWidth / 2 + point.x * 10), int(kHeight / 2 - point.y * 10));
+  return picture.At(static_cast<int>(kWidth / 2.0f + point.x * 10), static_cast<int>(kHeight / 2.0f - point.y * 10));
 }
 
 class RendererTest : public SceneTest {
@@ -83,8 +83,9 @@ TEST_F(RendererTest, GroundFillsItsOutlineWithoutHolesAndSavesWhatItHides) {
   for (const Rect& solid :
        {Rect{{-16, -8.9f}, {-3.2f, 3.8f}}, Rect{{-16, -8.9f}, {15.9f, -3}}, Rect{{3, 3.8f}, {15.9f, 6}}}) {
     for (float y = solid.min.y; y < solid.max.y; y += 0.1f) {
-      for (float x = solid.min.x; x < solid.max.x; x += 0.1f)
+      for (float x = solid.min.x; x < solid.max.x; x += 0.1f) {
         leaks += At(shot, {x, y}).b > 0 || At(shot, {x, y}).g == 0;
+      }
     }
   }
   EXPECT_EQ(leaks, 0);
@@ -138,8 +139,10 @@ TEST_F(RendererTest, LivePicturesChangeAndTextStaysInItsBlock) {
     const Bitmap shot = renderer->Capture(kWidth, kHeight, draw);
     EXPECT_EQ(shot.At(5, 5).r, red);
     Rect ink = Rect::Empty();
-    for (int i = 0; i < kWidth * kHeight; ++i) {
-      if (shot.pixels[i].g > 128) ink = ink.Including(Vec2{float(i % kWidth - 50), float(i / kWidth - 40)});
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (shot.At(x, y).g > 128) ink = ink.Including(Vec2{x - 50.0f, y - 40.0f});
+      }
     }
     EXPECT_LT(Distance(ink.Centre(), text.size / 2), 5);
     EXPECT_NEAR(ink.Width(), text.size.x, 6);

@@ -34,7 +34,7 @@ void SceneTest::Ticks(int count) {
   for (int i = 0; i < count; ++i) Tick();
 }
 
-void SceneTest::Pass(float seconds) { Ticks(static_cast<int>(std::lround(seconds * Time::kTicksPerSecond))); }
+void SceneTest::Pass(float seconds) { Ticks(Time::TicksIn(seconds)); }
 
 bool SceneTest::PassUntil(const std::function<bool()>& condition, float seconds) {
   const double end = Time::RealNow() + seconds;

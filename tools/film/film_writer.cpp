@@ -1,5 +1,6 @@
 #include "film_writer.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Plane {
           const Pixel pixel = frame.At(x + i % step, y + i / step);
           sum += red * pixel.r + green * pixel.g + blue * pixel.b;
         }
-        samples.push_back(static_cast<unsigned char>(base + sum / float(step * step) + 0.5f));
+        samples.push_back(static_cast<unsigned char>(std::lround(base + sum / static_cast<float>(step * step))));
       }
     }
     return samples;

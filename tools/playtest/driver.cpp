@@ -1,6 +1,5 @@
 #include "playtest/driver.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,12 +28,6 @@ namespace sirrel {
 namespace {
 
 constexpr float kSecondsBetweenShots = 3;
-
-double WallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-int TicksIn(float seconds) { return static_cast<int>(std::lround(seconds * Time::kTicksPerSecond)); }
 
 std::string Figure(double value) {
   char text[32];
@@ -106,12 +99,12 @@ void Driver::Tick() {
     recorder->Update(Sound::Voices());
     recorder->Render(recording);
   }
-  const size_t interval = std::max(1, TicksIn(options.every.value_or(kSecondsBetweenShots)));
+  const size_t interval = std::max(1, Time::TicksIn(options.every.value_or(kSecondsBetweenShots)));
   if ((options.draw || !options.shots.empty()) && tickMicroseconds.size() % interval == 0) TakeShot();
 }
 
 void Driver::Pass(float seconds) {
-  for (int i = TicksIn(seconds); i > 0; --i) Tick();
+  for (int i = Time::TicksIn(seconds); i > 0; --i) Tick();
 }
 
 float Driver::Seconds() const { return static_cast<float>(tickMicroseconds.size()) * Time::kTick; }

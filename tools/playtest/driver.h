@@ -21,7 +21,7 @@ class Window;
 /// Runs the game for a command: keeps its data folder, ticks it, takes its pictures and writes the report.
 class Driver : public Listener {
  public:
-  explicit Driver(Options options);
+  explicit Driver(Options given);
   ~Driver() override;
 
   const Options options;

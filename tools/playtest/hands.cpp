@@ -163,7 +163,7 @@ void Hands::Hold(Vec2 point, float seconds) { Drag(point, point, seconds); }
 void Hands::Drag(Vec2 from, Vec2 to, float seconds) {
   Press(from);
   tick();
-  const int steps = static_cast<int>(std::lround(seconds * Time::kTicksPerSecond));
+  const int steps = Time::TicksIn(seconds);
   for (int step = 1; step <= steps; ++step) {
     Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
     tick();

@@ -26,6 +26,7 @@ class Linter : public Listener {
   /// What the scene's behaviours can spawn is checked inside it, as it would be in play.
   void Check(const std::vector<Blueprint>& blueprints) {
     const SceneBuilder scene(blueprints, Stage::Top());
+    // NOLINTNEXTLINE(modernize-loop-convert): a copy may name more templates.
     for (size_t i = 0; i < spawnable.size(); ++i) const SceneBuilder copy({spawnable[i].get(), 1}, Stage::Top());
     for (const Ref<Component>& component : FindComponents<Component>(Search::ALL)) {
       component->Guarded([&] { component->Lint(); });

@@ -47,7 +47,7 @@ void Play(Driver& driver) {
   if (!completed && !driver.options.out.empty()) Driver::Save(driver.Picture(), driver.options.out);
 
   const int stardust = campaign ? Data_GameProgress::GetTotalCollectedStardustNumber()
-                                : Data_GameProgress::GetStardustNumber("Scene_Level" + std::to_string(level));
+                                : Data_GameProgress::GetStardustNumber(Data_GameProgress::SceneNameOf(level));
   driver.Note("completed", completed ? "true" : "false");
   driver.Note("deaths", std::to_string(bot.deaths));
   driver.Note("hits", std::to_string(bot.hits));

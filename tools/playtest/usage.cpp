@@ -15,10 +15,12 @@ double Read(clockid_t clock) {
 
 }  // namespace
 
+double WallSeconds() { return Read(CLOCK_MONOTONIC); }
+
 Usage Usage::Now() {
   rusage used{};
   getrusage(RUSAGE_SELF, &used);
-  return {Read(CLOCK_MONOTONIC), Read(CLOCK_PROCESS_CPUTIME_ID), Read(CLOCK_THREAD_CPUTIME_ID),
+  return {WallSeconds(), Read(CLOCK_PROCESS_CPUTIME_ID), Read(CLOCK_THREAD_CPUTIME_ID),
           static_cast<double>(used.ru_maxrss) / 1024};
 }
 

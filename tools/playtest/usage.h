@@ -2,6 +2,9 @@
 
 namespace sirrel {
 
+/// On a clock that only ever goes forwards.
+double WallSeconds();
+
 /// What the process has used so far.
 struct Usage {
   double wallSeconds = 0;

@@ -134,11 +134,6 @@ int Animator::Int(std::string_view name) const { return Current().parameters[Par
 
 const std::string& Animator::CurrentClip() const { return Current().heads.front().state->name; }
 
-bool Animator::HasFinished() const {
-  const Playhead& head = Current().heads.front();
-  return head.time >= head.state->clip.seconds - Time::kSlack;
-}
-
 void Animator::Play(std::string_view state) {
   for (Playhead& head : Current().heads) {
     if (const int index = Animation::FindState(*head.machine, state); index >= 0) return Enter(head, index);
@@ -226,9 +221,11 @@ void Animator::Step() {
   const float seconds = (realTime ? Time::kTick : Time::Delta()) * speed;
   if (!run || seconds <= 0) return;
   const std::shared_ptr<Run> kept = run;
-  const auto goesOn = [&] { return run == kept && IsRunning(); };
+  const auto isCurrent = [&] { return run == kept && IsRunning(); };
   for (Playhead& head : kept->heads) {
-    if (head.entries == 0 && goesOn()) {
+    // A behaviour that switches the object off and on again rewinds the machine, which then begins in the next tick.
+    const auto goesOn = [&] { return isCurrent() && head.entries > 0; };
+    if (head.entries == 0 && isCurrent()) {
       Enter(head, static_cast<int>(head.state - head.machine->data()));
       if (scatter && head.state->clip.loop) {
         head.time = std::fmod(std::abs(Dot(Position().XY(), {0.377f, 0.613f})), 1.0f) * head.state->clip.seconds;

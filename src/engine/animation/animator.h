@@ -55,8 +55,6 @@ class Animator : public Component {
 
   /// The name of the main machine's state, which is also its clip's.
   const std::string& CurrentClip() const;
-  /// Whether that clip has run its length.
-  bool HasFinished() const;
 
   /// A phase of the tick: transitions, objects' tracks and events.
   static void StepAll();

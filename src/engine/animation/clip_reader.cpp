@@ -86,8 +86,9 @@ const std::vector<Node>& EntriesOf(const Node* map) {
 void AllowOnly(const Node& map, std::string_view names) {
   const std::vector<std::string_view> allowed = Split(names, " ");
   for (const Node& entry : EntriesOf(&map)) {
-    if (std::ranges::count(allowed, entry.key) == 0)
+    if (std::ranges::count(allowed, entry.key) == 0) {
       entry.Reject("'" + entry.key + "' is none of: " + std::string(names));
+    }
   }
 }
 

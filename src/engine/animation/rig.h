@@ -17,7 +17,7 @@ class Rig {
  public:
   Rig() = default;
   /// Throws a `Fault` if a channel names something that is not there.
-  Rig(const Animation& animation, Object& root, const Ref<Sprite>& figure);
+  Rig(const Animation& animation, Object& root, const Ref<Sprite>& sprite);
 
   /// `self`, a descendant, `A/B`, `../A`, or `/A` anywhere in the scene. Throws a `Fault` if there is none.
   static Ref<Object> Locate(Object& root, std::string_view path);

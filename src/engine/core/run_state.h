@@ -38,7 +38,10 @@ class StaticState {
   // The value is left standing, so that the order in which statics end at exit cannot matter.
   ~StaticState() {}
 
-  StaticState& operator=(const StaticState& other) { return *this = other.value; }
+  StaticState& operator=(const StaticState& other) {
+    if (this != &other) value = other.value;
+    return *this;
+  }
   StaticState& operator=(T replacement) {
     value = std::move(replacement);
     return *this;

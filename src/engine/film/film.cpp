@@ -105,7 +105,9 @@ std::unique_ptr<Film> Film::Open(std::string_view bytes) {
 int Film::Width() const { return static_cast<int>(stream->info.pic_width); }
 int Film::Height() const { return static_cast<int>(stream->info.pic_height); }
 int Film::FrameCount() const { return static_cast<int>(stream->frames.size()); }
-double Film::FrameRate() const { return double(stream->info.fps_numerator) / stream->info.fps_denominator; }
+double Film::FrameRate() const {
+  return static_cast<double>(stream->info.fps_numerator) / stream->info.fps_denominator;
+}
 
 Bitmap Film::Decode(int frame) {
   frame = std::clamp(frame, 0, FrameCount() - 1);

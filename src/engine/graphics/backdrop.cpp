@@ -34,7 +34,7 @@ Affine Backdrop::Place(const Rect& view) const {
     return Affine::Of(view.Centre() - own.Centre() * scale, 0, {scale, scale});
   }
   const float zoom = Lerp(view.Height() / (2 * Camera::kUsualSize), 1.0f, Clamp01(scroll.x));
-  const Vec2 offset = (Position().XY() - view.Centre()) * scroll + Vec2{float(drift * Time::Now()), 0};
+  const Vec2 offset = (Position().XY() - view.Centre()) * scroll + Vec2{static_cast<float>(drift * Time::Now()), 0};
   return Affine::Of(view.Centre() + offset * zoom, 0, object->WorldScale().XY() * zoom);
 }
 

@@ -7,7 +7,7 @@ namespace sirrel {
 void Bitmap::PremultiplyAlpha() {
   for (Pixel& pixel : pixels) {
     if (pixel.a == 255) continue;
-    const auto scaled = [&](int channel) { return uint8_t((channel * pixel.a + 127) / 255); };
+    const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
   }
 }
@@ -20,7 +20,7 @@ Bitmap Bitmap::Halved() const {
     for (int x = 0; x < half.width; ++x) {
       const int left = 2 * x, right = std::min(left + 1, width - 1);
       const auto mean = [&](uint8_t Pixel::*c) {
-        return uint8_t((upper[left].*c + upper[right].*c + lower[left].*c + lower[right].*c + 2) / 4);
+        return static_cast<uint8_t>((upper[left].*c + upper[right].*c + lower[left].*c + lower[right].*c + 2) / 4);
       };
       half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
     }

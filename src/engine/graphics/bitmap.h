@@ -20,11 +20,12 @@ struct Bitmap {
   std::vector<Pixel> pixels;
 
   Bitmap() = default;
-  Bitmap(int width, int height, Pixel fill = {}) : width(width), height(height), pixels(size_t(width) * height, fill) {}
+  Bitmap(int width, int height, Pixel fill = {})
+      : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
   bool Empty() const { return pixels.empty(); }
-  Pixel& At(int x, int y) { return pixels[size_t(y) * width + x]; }
-  const Pixel& At(int x, int y) const { return pixels[size_t(y) * width + x]; }
+  Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
   void PremultiplyAlpha();
   /// Half as wide and high, rounded up.

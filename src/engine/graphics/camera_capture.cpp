@@ -19,7 +19,7 @@ Bitmap CaptureAnyhow(int width, int height, const Renderer::Drawing& drawing) {
 REGISTER(CameraCapture)
 
 bool CameraCapture::Save(const std::string& path) const {
-  const Rect view = camera->View(float(width) / height);
+  const Rect view = camera->View(static_cast<float>(width) / height);
   const Bitmap picture =
       CaptureAnyhow(width, height, [&](DrawList& list) { DrawWorld(list, view, camera->background); });
   if (picture.Empty()) LogError("OpenGL could not draw " + path + ".");

@@ -21,10 +21,6 @@ void MarkOutline(DrawList& list, std::span<const Vec2> points, Color color, bool
   }
 }
 
-void MarkRect(DrawList& list, const Rect& rect, Color color) {
-  MarkOutline(list, std::array<Vec2, 4>{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}}, color);
-}
-
 void MarkLabel(DrawList& list, Vec2 at, std::string_view text, Color color) {
   const TextLayout layout = LayOutText(text, {.size = kLabelPixels / list.PixelsPerUnit(), .align = 0.5f});
   const Affine place = Affine::Of(at + Vec2{-layout.size.x / 2, layout.size.y});

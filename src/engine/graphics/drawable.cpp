@@ -20,7 +20,7 @@ struct Shelves {
 RunState<Shelves> shelves;
 
 std::pair<int, int> SquareOf(Vec2 point) {
-  const auto index = [](float value) { return int(std::floor(std::clamp(value / kSquare, -1e6f, 1e6f))); };
+  const auto index = [](float value) { return static_cast<int>(std::floor(std::clamp(value / kSquare, -1e6f, 1e6f))); };
   return {index(point.x), index(point.y)};
 }
 
@@ -60,6 +60,7 @@ std::vector<Drawable*> Drawable::InView(const Rect& view) {
 
   std::sort(ranked.begin(), ranked.end());
   std::vector<Drawable*> sorted;
+  sorted.reserve(ranked.size());
   for (const auto& entry : ranked) sorted.push_back(std::get<Drawable*>(entry));
   return sorted;
 }

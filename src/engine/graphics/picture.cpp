@@ -121,7 +121,7 @@ std::vector<const BitmapSource*> TakeWantedPictures() {
 
 int Figure::Find(std::string_view piece) const {
   const auto found = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& each) { return each.name == piece; });
-  return found == pieces.end() ? -1 : int(found - pieces.begin());
+  return found == pieces.end() ? -1 : static_cast<int>(found - pieces.begin());
 }
 
 void LivePicture::Show(Bitmap newFrame) {

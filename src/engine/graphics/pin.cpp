@@ -31,8 +31,9 @@ void Pin::Follow() {
   const Affine moved = sprite->Pieces().PiecePlacement(sprite->Pieces().FindPiece(piece));
   const Affine mirror = sprite->Mirror();
   object->SetLocalPosition({mirror.Point(moved.Point(restPosition.XY())), restPosition.z});
-  if (turns)
+  if (turns) {
     object->SetLocalRotation(Rotation::FromAngles({0, 0, Heading(moved.x) * mirror.Determinant()}) * restRotation);
+  }
 }
 
 }  // namespace sirrel

@@ -25,7 +25,7 @@ class PosedPicture {
   explicit PosedPicture(Picture picture = {});
 
   Picture Source() const { return picture; }
-  int PieceCount() const { return int(poses.size()); }
+  int PieceCount() const { return static_cast<int>(poses.size()); }
   /// -1 if there is no such piece.
   int FindPiece(std::string_view name) const;
   PiecePose& Pose(int piece) { return poses.at(piece); }

@@ -53,7 +53,7 @@ Renderer* Renderer::Current() { return current; }
 
 void Renderer::Draw(int width, int height) {
   if (width <= 0 || height <= 0) return;
-  Screen::Fit({float(width), float(height)});
+  Screen::Fit({static_cast<float>(width), static_cast<float>(height)});
   DrawFramed(width, height, false);
 }
 
@@ -73,8 +73,9 @@ Bitmap Renderer::Capture(int width, int height, const Drawing& drawing) {
 }
 
 void Renderer::DrawFramed(int width, int height, bool exact) {
-  const Rect area = Screen::Within({float(width), float(height)});
-  const int innerWidth = int(std::round(area.Width())), innerHeight = int(std::round(area.Height()));
+  const Rect area = Screen::Within({static_cast<float>(width), static_cast<float>(height)});
+  const int innerWidth = static_cast<int>(std::round(area.Width())),
+            innerHeight = static_cast<int>(std::round(area.Height()));
   FrameViewport(width, height, innerWidth, innerHeight);
   Paint(innerWidth, innerHeight, DrawScene, exact);
 }

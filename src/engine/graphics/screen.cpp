@@ -16,8 +16,9 @@ RunState<float> width(1920);
 float Screen::Width() { return width; }
 
 void Screen::Fit(Vec2 windowSize) {
-  if (windowSize.x > 0 && windowSize.y > 0)
+  if (windowSize.x > 0 && windowSize.y > 0) {
     width = std::clamp(kHeight * windowSize.x / windowSize.y, kNarrowest, kWidest);
+  }
 }
 
 Rect Screen::Within(Vec2 windowSize) {

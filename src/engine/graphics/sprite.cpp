@@ -33,11 +33,6 @@ void Sprite::SetSize(Vec2 newSize) {
   BoundsChanged();
 }
 
-bool Sprite::IsInView() const {
-  const Ref<Camera> camera = Camera::Shown();
-  return IsRunning() && camera && RestBounds().Overlaps(camera->View());
-}
-
 void Sprite::Draw(DrawList& list) {
   const Paint paint{.color = color * materialColor, .additive = additive, .flat = shader == Shader::FLAT};
   if (paint.color.a <= 0) return;

@@ -32,8 +32,6 @@ class Sprite : public Drawable, public Tintable {
   PosedPicture& Pieces() { return picture; }
   const PosedPicture& Pieces() const { return picture; }
 
-  bool FlipX() const { return flipX; }
-  bool FlipY() const { return flipY; }
   void SetFlip(bool x, bool y = false);
   /// In its own units. A picture given another size is repeated where it tiles, else stretched between its slices.
   Vec2 Size() const { return size.value_or(Shown().Bounds().Size()); }
@@ -43,7 +41,6 @@ class Sprite : public Drawable, public Tintable {
   Affine Mirror() const { return {{flipX ? -1.0f : 1.0f, 0}, {0, flipY ? -1.0f : 1.0f}, {}}; }
   /// The upright box round the picture at rest, in the world.
   Rect RestBounds() const { return (object->Placement() * Mirror()).Bounds(Area()); }
-  bool IsInView() const;
 
   Color Tint() const override { return materialColor; }
   void SetTint(Color tint) override { materialColor = tint; }

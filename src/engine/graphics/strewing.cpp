@@ -51,7 +51,8 @@ void StrewnPictures::AlongLine(const Strewing& strewing, std::span<const Vec2> l
 void StrewnPictures::InBox(const Strewing& strewing, const Rect& box) {
   Random random(SeedAt(box.min) + (uint64_t(seed++) << 32));
   const float gap = std::max((strewing.gap.x + strewing.gap.y) / 2, kSmallestGap);
-  const int columns = std::max(1, int(box.Width() / gap)), rows = std::max(1, int(box.Height() / gap));
+  const int columns = std::max(1, static_cast<int>(box.Width() / gap)),
+            rows = std::max(1, static_cast<int>(box.Height() / gap));
   for (int row = rows - 1; row >= 0; --row) {
     for (int column = 0; column < columns; ++column) {
       const Vec2 share = {(column + random.Between(0, 1)) / columns, (row + random.Between(0, 1)) / rows};

@@ -30,9 +30,8 @@ class Body : public Component {
   SETTINGS(type, velocity, angularVelocity, mass, gravityScale, drag, angularDrag, freezeX, freezeY, freezeRotation,
            neverSleeps, continuous)
 
-  // Only dynamic bodies heed these. A force or torque acts for the next solver step, an impulse at once.
+  // Only dynamic bodies heed these. A force acts for the next solver step, an impulse at once.
   void AddForce(Vec2 amount) { force += amount; }
-  void AddTorque(float amount) { torque += amount; }
   void AddImpulse(Vec2 impulse);
 
  private:
@@ -43,7 +42,6 @@ class Body : public Component {
   void Disabled() override;
 
   Vec2 force;
-  float torque = 0;
 };
 
 }  // namespace sirrel

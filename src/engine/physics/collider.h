@@ -76,10 +76,6 @@ class BoxCollider : public Collider {
 
 /// A disc. Under an uneven scale it takes the greater one.
 class CircleCollider : public Collider {
- public:
-  float Radius() const { return radius; }
-  void SetRadius(float value) { Change(radius, value); }
-
  private:
   Shape Trace(const Affine& placement) const override;
 

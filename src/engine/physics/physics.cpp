@@ -25,8 +25,9 @@ template <class Test>
 std::vector<Ref<Collider>> Select(const Rect& area, LayerSet layers, Test test) {
   std::vector<Ref<Collider>> selected;
   for (const Presence* presence : PhysicsWorld::Current().Near(area)) {
-    if (layers.Has(presence->collider.object->layer) && test(presence->shape))
+    if (layers.Has(presence->collider.object->layer) && test(presence->shape)) {
       selected.emplace_back(presence->collider);
+    }
   }
   return selected;
 }

@@ -225,8 +225,7 @@ void Solver::Push(Entry& entry) {
   Body& body = *entry.body;
   b2Body& solved = *entry.solved;
   const Vec2 force = std::exchange(body.force, {});
-  const float torque = std::exchange(body.torque, 0);
-  if (!std::isfinite(body.velocity.x + body.velocity.y + body.angularVelocity + force.x + force.y + torque)) {
+  if (!std::isfinite(body.velocity.x + body.velocity.y + body.angularVelocity + force.x + force.y)) {
     ReportFault(body.Describe() + " was given a velocity or force that is not finite");
     body.velocity = {};
     body.angularVelocity = 0;
@@ -243,7 +242,6 @@ void Solver::Push(Entry& entry) {
     solved.SetSleepingAllowed(!body.neverSleeps);
     solved.SetBullet(body.continuous);
     solved.ApplyForceToCenter(ToSolver(force), force != Vec2{});
-    solved.ApplyTorque(torque, torque != 0);
   }
   solved.SetLinearVelocity({body.freezeX ? 0 : body.velocity.x, body.freezeY ? 0 : body.velocity.y});
   solved.SetAngularVelocity(body.freezeRotation ? 0 : Radians(body.angularVelocity));

@@ -11,7 +11,7 @@ RoutineHandle Behaviour::StartLastingRoutine(Routine routine, std::string_view t
 }
 
 void TellBehaviours(Object& object, const std::function<void(Behaviour&)>& hook) {
-  // By index, because a hook may add components.
+  // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
   for (size_t i = 0, count = object.Components().size(); i < count; ++i) {
     if (auto* behaviour = dynamic_cast<Behaviour*>(object.Components()[i].get())) {
       behaviour->Guarded([&] { hook(*behaviour); });

@@ -105,11 +105,6 @@ int Object::SiblingIndex() const {
   return index;
 }
 
-void Object::SetSiblingIndex(int index) {
-  std::unique_ptr<Object> self = Detach();
-  parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
-}
-
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->object = this;
   return *components.emplace_back(std::move(component));

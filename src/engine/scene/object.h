@@ -69,7 +69,6 @@ class Object final : public Tracked {
   /// Whether this is `ancestor` or lies below it.
   bool IsWithin(const Object& ancestor) const;
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
 
   /// Visits this object and its descendants until `visit` returns false. It must not change the tree.
   template <class Visit>

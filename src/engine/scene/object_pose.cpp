@@ -6,6 +6,11 @@ namespace {
 
 float Divide(float value, float by) { return by == 0 ? 0 : value / by; }
 
+/// A number that is not finite would spread to everything below the object, and the solver aborts on it.
+void RequireFinite(const Object& object, float sum, const char* what) {
+  if (!std::isfinite(sum)) throw Fault(object.Path() + " was given a " + what + " that is not finite");
+}
+
 float Volume(Vec3 a, Vec3 b, Vec3 c) {
   return Dot(a, {b.y * c.z - b.z * c.y, b.z * c.x - b.x * c.z, b.x * c.y - b.y * c.x});
 }
@@ -14,19 +19,21 @@ float Volume(Vec3 a, Vec3 b, Vec3 c) {
 
 void Object::SetLocalPosition(Vec3 value) {
   if (value == localPosition) return;
-  if (!std::isfinite(value.x + value.y + value.z)) throw Fault(Path() + " was given a position that is not finite");
+  RequireFinite(*this, value.x + value.y + value.z, "position");
   localPosition = value;
   MarkMoved();
 }
 
 void Object::SetLocalRotation(const Rotation& value) {
   if (value == localRotation) return;
+  RequireFinite(*this, value.x + value.y + value.z + value.w, "rotation");
   localRotation = value;
   MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 value) {
   if (value == localScale) return;
+  RequireFinite(*this, value.x + value.y + value.z, "scale");
   localScale = value;
   MarkMoved();
 }

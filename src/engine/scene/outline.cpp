@@ -45,9 +45,9 @@ std::vector<Vec2> Outline::Polygon() const {
     const Vec2 leaving = Handle(Tangent(at(i - 1).at, at(i), to, along), side);
     const Vec2 arriving = Handle(Tangent(from, at(i + 1), at(i + 2).at, along), side);
     if (std::abs(Cross(along, leaving)) + std::abs(Cross(along, arriving)) < 0.01f) continue;
-    const int steps = std::max(2, int(std::ceil(Length(side) / kCurveStep)));
+    const int steps = std::max(2, static_cast<int>(std::ceil(Length(side) / kCurveStep)));
     for (int step = 1; step < steps; ++step) {
-      const float t = float(step) / steps, s = 1 - t;
+      const float t = static_cast<float>(step) / steps, s = 1 - t;
       polygon.push_back(from + leaving * (3 * s * s * t) + (side - arriving) * (3 * s * t * t) + side * (t * t * t));
     }
   }

@@ -11,8 +11,9 @@ DeploymentSettings DeploymentSettings::Read() {
   const FileContents file = ReadFile(DataPath("settings.json"), kMaxBytes);
   const Json values = Json::Parse(file.bytes);
   // The parser's own message would quote the text, which may hold a password.
-  if (file.status != FileContents::MISSING && !values.IsObject())
+  if (file.status != FileContents::MISSING && !values.IsObject()) {
     LogError("settings.json is not a readable JSON object");
+  }
   return {values, file.readableByOthers};
 }
 

@@ -32,6 +32,7 @@ class Writer {
     Code(Record::LIBRARY);
     Int(kLibraryId);
     Text(library);
+    // NOLINTNEXTLINE(modernize-loop-convert): writing an object queues those that it refers to.
     for (size_t next = 0; next < queue.size(); ++next) {
       const Node& node = graph.nodes[queue[next]];
       const int32_t id = ids[queue[next]];

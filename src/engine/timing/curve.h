@@ -6,6 +6,10 @@
 
 namespace sirrel {
 
+/// The value at `time` on a smooth curve from the key `from` to the key `to`, each (time, value), between their
+/// neighbours. It is level at a peak and beside a hold, so it never overshoots.
+float SmoothlyBetween(Vec2 before, Vec2 from, Vec2 to, Vec2 after, float time);
+
 /// A setting that gives a value for each moment: `[[time, value], ...]`, joined smoothly and level beyond the ends.
 class Curve {
  public:
@@ -14,9 +18,6 @@ class Curve {
 
  private:
   friend void ReadSetting(Setting setting, Curve& value);
-
-  /// 0 at the ends and at peaks, so that the curve never overshoots a key there.
-  float SlopeAt(size_t key) const;
 
   std::vector<Vec2> keys;
 };

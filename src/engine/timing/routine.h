@@ -96,10 +96,6 @@ class RoutineHandle {
   bool IsRunning() const;
   /// A routine that kills itself runs on to its next wait.
   void Kill() const;
-  /// To be awaited: waits until the routine has ended, in whatever way.
-  Routine Ended() const {
-    return Until([handle = *this] { return !handle.IsRunning(); });
-  }
 
  private:
   Ref<RunningRoutine> routine;

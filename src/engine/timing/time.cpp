@@ -1,5 +1,7 @@
 #include "engine/timing/time.h"
 
+#include <cmath>
+
 #include "engine/core/run_state.h"
 
 namespace sirrel {
@@ -15,6 +17,8 @@ struct Clock {
 RunState<Clock> gameClock;
 
 }  // namespace
+
+int Time::TicksIn(float seconds) { return static_cast<int>(std::lround(seconds * kTicksPerSecond)); }
 
 float Time::Delta() { return gameClock->delta; }
 double Time::Now() { return gameClock->gameTicks / kTicksPerSecond; }

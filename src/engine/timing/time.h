@@ -7,6 +7,8 @@ class Time {
  public:
   static constexpr int kTicksPerSecond = 60;
   static constexpr float kTick = 1.0f / kTicksPerSecond;
+  /// To the nearest whole tick.
+  static int TicksIn(float seconds);
 
   /// Game seconds in this tick: 0 while paused.
   static float Delta();

@@ -141,7 +141,7 @@ void Tweens::Add(Listener& owner, Object& target, Motion motion, TweenOptions op
   Running* tween = state->vacant.back();
   state->vacant.pop_back();
   *tween = {target, &target, nullptr, -options.delay, Time::Frame(), options.seconds, options.ease, options.realTime};
-  tween->request.reset(new Request{owner, std::move(motion), std::move(options)});
+  tween->request = std::make_unique<Request>(Request{owner, std::move(motion), std::move(options)});
   state->all.push_back(tween);
   state->byTarget[&target].push_back(tween);
 }

@@ -21,8 +21,9 @@ constexpr const char* kRemarks = "checkpoint";
 
 /// Says one of these, unless a remark is showing.
 void Remark(std::initializer_list<int> ids) {
-  if (!Sentence_Presentation::currentlyActive)
+  if (!Sentence_Presentation::currentlyActive) {
     Sentence_Selector::ShowSentence(kRemarks, Chance().Pick(std::vector(ids)));
+  }
 }
 
 Checkpoint_Position RecordOf(Vec3 position) { return {position.x, position.y, position.z}; }

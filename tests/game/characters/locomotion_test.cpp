@@ -92,8 +92,9 @@ TEST_F(LocomotionTest, AJumpIsAsHighDownhillAndEndsInALandingUphill) {
 
 TEST_F(LocomotionTest, SeamsDoNotStopHim) {
   std::string planks;
-  for (int i = 0; i < 22; ++i)
+  for (int i = 0; i < 22; ++i) {
     planks += Block(std::to_string(i * 1.01f) + (i % 3 == 2 ? ", -0.45" : ", -0.5"), "1.01, 1");
+  }
   Enter("tamino", planks);
   Steer(1, 0, 3);
   EXPECT_NEAR(Soles().x, 19.5f, 0.25f);

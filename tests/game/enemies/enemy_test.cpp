@@ -7,10 +7,13 @@ namespace sirrel {
 namespace {
 
 TEST_F(EnemyTest, EachKindFallsToArrowsAndLeavesItsStardustWithinReach) {
-  for (const std::string kind : {"blob", "spitter", "spider", "bat"}) {
+  const auto meadowWith = [](const std::string& kind) {
+    return kMeadow + "- {name: " + kind + ", use: enemies/" + kind + ", at: [20, 2.6], with: {stardust: 7}}\n";
+  };
+  for (const char* kind : {"blob", "spitter", "spider", "bat"}) {
     SCOPED_TRACE(kind);
     Relaunch();
-    Enter("tamino", kMeadow + "- {name: " + kind + ", use: enemies/" + kind + ", at: [20, 2.6], with: {stardust: 7}}\n");
+    Enter("tamino", meadowWith(kind));
     UI_HealthBar::invincible = true;
     Put({13, 1.45f});
     ASSERT_TRUE(ShootDown(Named(kind)));

@@ -121,7 +121,9 @@ TEST_F(CertificateTest, ArrivesByMailAsItWasSavedAndSoDoesASecond) {
   const std::string picture = DataFile("Certificate.png");
   EXPECT_TRUE(server.ReceivedPicture() == picture);
   constexpr size_t kWidthsLowBytes = 18;
-  EXPECT_GE(uint8_t(picture.at(kWidthsLowBytes)) * 256 + uint8_t(picture.at(kWidthsLowBytes + 1)), 1600);
+  EXPECT_GE(
+      static_cast<uint8_t>(picture.at(kWidthsLowBytes)) * 256 + static_cast<uint8_t>(picture.at(kWidthsLowBytes + 1)),
+      1600);
   EXPECT_GT(picture.size(), 200'000u) << "a blank picture would be far smaller";
 
   EXPECT_EQ(Ask(), kAlready);
@@ -129,7 +131,7 @@ TEST_F(CertificateTest, ArrivesByMailAsItWasSavedAndSoDoesASecond) {
   ASSERT_EQ(Send(), kSent);
   EXPECT_EQ(server.Received("mail").at(1)["body"].Text(), mail["body"].Text());
   EXPECT_TRUE(server.ReceivedPicture() == DataFile("Certificate.png"));
-  EXPECT_NEAR(server.ReceivedPicture().size(), picture.size(), picture.size() / 100) << "the sheet is there again";
+  EXPECT_NEAR(server.ReceivedPicture().size(), picture.size(), picture.size() * 0.01) << "the sheet is there again";
 }
 
 TEST_F(CertificateTest, EveryFailedSendShowsTheErrorAndAllowsAnotherTry) {
@@ -145,8 +147,9 @@ TEST_F(CertificateTest, EveryFailedSendShowsTheErrorAndAllowsAnotherTry) {
     std::string server;
     bool trusted = true;
     std::string_view password = LoopbackServer::kPassword;
-  } cases[] = {{"closed"},     {"no-tls"},          {"mail", false}, {"mail", true, "a wrong guess"},
-               {"wrong-name"}, {"refuses-recipient"}, {"silent"}};
+  } cases[] = {
+      {"closed"}, {"no-tls"}, {"mail", false}, {"mail", true, "a wrong guess"}, {"wrong-name"}, {"refuses-recipient"},
+      {"silent"}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.server);
     const LoopbackServer server(each.server);

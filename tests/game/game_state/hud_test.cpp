@@ -23,8 +23,9 @@ class Hud : public SceneTest {
   /// "##." is two berries present and one lost.
   static std::string Berries() {
     std::string row;
-    for (const Ref<Object>& berry : Named("HealthBar")->Children())
+    for (const Ref<Object>& berry : Named("HealthBar")->Children()) {
       row += berry->Get<Image>()->color.a == 1 ? '#' : '.';
+    }
     return row;
   }
 

@@ -32,7 +32,7 @@ TEST_F(SceneEffectTest, ParallaxPiecesInViewDriftByTheirDepthButNotInACutscene) 
 }
 
 TEST_F(SceneEffectTest, CoversOpenWhileHeIsBehindThem) {
-  for (const std::string cover : {"secret_room", "ground_fader"}) {
+  for (const char* cover : {"secret_room", "ground_fader"}) {
     SCOPED_TRACE(cover);
     Enter("tamino", kMeadow + "- {name: Hidden, at: [2, 0], use: world/" + cover + "}\n");
     const Ref<sirrel::Ground> wall = The<sirrel::Ground>("Hidden");
@@ -61,8 +61,9 @@ TEST_F(SceneEffectTest, ZonesSwitchSectionsAndFireflies) {
 }
 
 TEST_F(SceneEffectTest, AStartTweenPrefersToOverByAndScalesByFactors) {
-  Play("- {name: A, at: [1, 0], scale: 2, WorldObject_StartTween: "
-       "{moveTo: true, moveBy: true, position: [5, 0, 0], scaleBy: true, scale: [3, 1, 1]}}");
+  Play(
+      "- {name: A, at: [1, 0], scale: 2, WorldObject_StartTween: "
+      "{moveTo: true, moveBy: true, position: [5, 0, 0], scaleBy: true, scale: [3, 1, 1]}}");
   Pass(1.1f);
   EXPECT_EQ(Named("A")->Position().x, 5);
   EXPECT_EQ(Named("A")->LocalScale().XY(), (Vec2{6, 2}));

@@ -55,8 +55,9 @@ Bot::Bot(Driver& driver)
 }
 
 void Bot::Tick() {
-  if (driver.options.command == "play" && driver.Seconds() >= driver.options.seconds.value_or(kInfinity))
+  if (driver.options.command == "play" && driver.Seconds() >= driver.options.seconds.value_or(kInfinity)) {
     throw TimeIsUp{};
+  }
   if (character && fadedIn && !character->IsDead() && !StoryHasControl()) playSeconds += Time::Delta();
   driver.Tick();
   if (character) fingerprint = fingerprint * 31 + std::bit_cast<uint32_t>(Where().x + Where().y);
@@ -109,7 +110,7 @@ void Bot::Watch() {
 
 void Bot::Wait(float seconds) {
   patience += seconds;
-  for (int ticks = static_cast<int>(std::lround(seconds * Time::kTicksPerSecond)); ticks > 0; --ticks) Step();
+  for (int ticks = Time::TicksIn(seconds); ticks > 0; --ticks) Step();
 }
 
 void Bot::WaitUntil(const std::function<bool()>& condition) {

@@ -77,9 +77,9 @@ void Roughen(Edge& edge, float amount) {
   std::vector<Vec2> rough;
   for (size_t i = 0; i + 1 < edge.points.size(); ++i) {
     const Vec2 along = edge.points[i + 1] - edge.points[i];
-    const int steps = int(std::ceil(Length(along) / kRoughStep));
+    const int steps = static_cast<int>(std::ceil(Length(along) / kRoughStep));
     for (int step = 0; step < steps; ++step) {
-      const Vec2 point = edge.points[i] + along * (float(step) / steps);
+      const Vec2 point = edge.points[i] + along * (static_cast<float>(step) / steps);
       const float freedom = std::min({Length(point - start), Length(point - end), kRoughTaper}) / kRoughTaper;
       const float bump = Noise(point * 0.6f) + 0.5f * Noise(point * 2.1f);
       rough.push_back(point + edge.Outwards() * (bump * amount * freedom));
@@ -95,7 +95,8 @@ void Inset(Edge& edge, float depth) {
 }
 
 uint32_t SeedAt(Vec2 place) {
-  uint32_t seed = uint32_t(std::lround(place.x * 16)) * 0x9e3779b1u + uint32_t(std::lround(place.y * 16)) * 0x85ebca77u;
+  uint32_t seed = static_cast<uint32_t>(std::lround(place.x * 16)) * 0x9e3779b1u +
+                  static_cast<uint32_t>(std::lround(place.y * 16)) * 0x85ebca77u;
   for (const uint32_t factor : {0x7feb352du, 0x846ca68bu}) seed = (seed ^ seed >> 15) * factor;
   return seed ^ seed >> 16;
 }

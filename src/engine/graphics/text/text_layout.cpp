@@ -43,8 +43,8 @@ float InkWidth(std::span<const PlacedGlyph> line) {
 /// Large lettering comes in fewer sizes, so that a title which grows does not fill the atlas.
 int BitmapSize(float pixels) {
   constexpr int kLargestExact = 64, kStep = 16, kLargest = 256;
-  if (pixels <= kLargestExact) return std::max(int(std::round(pixels)), 2);
-  return int(std::ceil(std::min<float>(pixels, kLargest) / kStep)) * kStep;
+  if (pixels <= kLargestExact) return std::max(static_cast<int>(std::round(pixels)), 2);
+  return static_cast<int>(std::ceil(std::min<float>(pixels, kLargest) / kStep)) * kStep;
 }
 
 }  // namespace
@@ -93,8 +93,8 @@ void DrawGlyph(DrawList& list, const PlacedGlyph& glyph, const TextStyle& style,
     atPen.origin = list.SnapToPixel(list.SnapToPixel(place.origin) + (atPen.origin - place.origin));
     texel = style.size / pixels;
   }
-  const Rect area = {Vec2{float(bitmap.left), float(bitmap.top - bitmap.height)} * texel,
-                     Vec2{float(bitmap.left + bitmap.width), float(bitmap.top)} * texel};
+  const Rect area = {Vec2{static_cast<float>(bitmap.left), static_cast<float>(bitmap.top - bitmap.height)} * texel,
+                     Vec2{static_cast<float>(bitmap.left + bitmap.width), static_cast<float>(bitmap.top)} * texel};
   list.AddBitmap(bitmap, area, atPen, paint);
 }
 

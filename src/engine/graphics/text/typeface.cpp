@@ -30,11 +30,11 @@ class Face {
   float Advance(char32_t character) const {
     int advance = 0;
     TTF_GlyphMetrics32(measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
-    return float(advance) / kMeasuringSize;
+    return static_cast<float>(advance) / kMeasuringSize;
   }
 
   float Kerning(char32_t left, char32_t right) const {
-    return float(TTF_GetFontKerningSizeGlyphs32(measuring.get(), left, right)) / kMeasuringSize;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring.get(), left, right)) / kMeasuringSize;
   }
 
   std::unique_ptr<GlyphBitmap> Draw(char32_t character, int pixels) {
@@ -63,7 +63,7 @@ class Face {
   /// Keeps the ink and one clear pixel around it.
   static std::unique_ptr<GlyphBitmap> Crop(const SDL_Surface& line, int left, int top) {
     const auto ink = [&](int x, int y) {
-      return uint8_t(static_cast<const uint32_t*>(line.pixels)[y * (line.pitch / 4) + x] >> 24);
+      return static_cast<uint8_t>(static_cast<const uint32_t*>(line.pixels)[y * (line.pitch / 4) + x] >> 24);
     };
     int x0 = line.w, y0 = line.h, x1 = -1, y1 = -1;
     for (int y = 0; y < line.h; ++y) {

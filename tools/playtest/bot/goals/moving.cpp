@@ -26,10 +26,7 @@ void RunPast(Bot& bot, const Place& place) {
 }
 
 void FlyPast(Bot& bot, const Place& place) {
-  const auto course = [&] {
-    const Vec2 gap = bot.Locate(place) - bot.Where();
-    return Vec2{Towards(gap.x), Towards(gap.y)};
-  };
+  const auto course = [&] { return Towards(bot.Locate(place) - bot.Where()); };
   for (Vec2 way = course(); way != Vec2{}; way = course()) {
     bot.Steer(way.x, way.y);
     bot.Step();

@@ -4,8 +4,12 @@
 
 namespace sirrel {
 
+/// How fast every character moves, in units a second on each axis.
+inline constexpr float kPace = 6.5f;
+
 /// -1, 0 or 1: the way to go to close that gap, with 0 once one more tick would overshoot.
 float Towards(float gap);
+inline Vec2 Towards(Vec2 gap) { return {Towards(gap.x), Towards(gap.y)}; }
 
 /// Runs to the place's x, or flies to its x and y, and stops there.
 void GoTo(Bot& bot, const Place& place);

@@ -3,14 +3,15 @@
 #include "game/characters/shield/shield.h"
 #include "game/characters/shield/shield_button.h"
 #include "game/story/sentences/sentence_presentation.h"
+#include "game/world/draggable/draggable_object.h"
 #include "game/world/party/button_draggable.h"
 #include "playtest/bot/goal.h"
 
 namespace sirrel {
 namespace {
 
-/// A dragged object hangs this far above the finger.
-constexpr Vec2 kHangsAbove{0, 1.5f};
+constexpr Vec2 kHangsAbove{0, Interactive_DraggableObject::kHover};
+constexpr int kTicksBetweenBolts = 20;
 constexpr float kDragSeconds = 0.6f;
 
 struct Holding {
@@ -25,6 +26,12 @@ struct Dragging {
   std::vector<Place> via;
   Place onto;
   FIELDS(what, via, onto)
+};
+
+struct Seating {
+  std::string bird;
+  Place on;
+  FIELDS(bird, on)
 };
 
 struct Errand {
@@ -80,6 +87,25 @@ void Drag(Bot& bot, const Dragging& dragging) {
   bot.Wait(0.5f);
 }
 
+/// Casts bolts from where it hovers until the bird is stunned, snatches it, and carries it to the stool.
+void Seat(Bot& bot, const Seating& seating) {
+  const Ref<Interactive_DraggableObject> bird = bot.Need(seating.bird)->Get<Interactive_DraggableObject>();
+  while (!bird->dragging) {
+    bot.hands.Lift();
+    for (int tick = 0; !bird->IsEnabled(); ++tick) {
+      if (tick % kTicksBetweenBolts == 0) bot.hands.Attack();
+      bot.Step();
+    }
+    bot.React();
+    bot.hands.Press(bot.Aim(Hands::OnScreen(bird->Position().XY())));
+    bot.Wait(0.05f);
+  }
+  const Vec2 stool = bot.Aim(Hands::OnScreen(bot.Locate(seating.on) - kHangsAbove));
+  Slide(bot, Hands::OnScreen(bird->Position().XY()), [stool] { return stool; });
+  bot.hands.Lift();
+  bot.Wait(0.6f);
+}
+
 Ref<Button> PartyButton(const std::string& who) {
   for (const Ref<Button_Draggable>& member : FindComponents<Button_Draggable>()) {
     const Ref<Button> button = member->Get<Button>();
@@ -114,6 +140,7 @@ void Shield(Bot& bot, const std::string& how) {
 GOAL("touch", Touch)
 GOAL("hold", Hold)
 GOAL("drag", Drag)
+GOAL("seat", Seat)
 GOAL("send", Send)
 GOAL("shield", Shield)
 

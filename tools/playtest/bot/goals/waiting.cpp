@@ -1,6 +1,7 @@
 #include "playtest/bot/goals/waiting.h"
 
 #include "game/characters/playable_character.h"
+#include "game/story/sentences/sentence_presentation.h"
 #include "playtest/bot/goal.h"
 
 namespace sirrel {
@@ -12,6 +13,15 @@ void StandBy(Bot& bot, float seconds) { bot.Wait(seconds); }
 void Await(Bot& bot, const std::vector<Sighting>& sightings) {
   for (const Sighting& sighting : sightings) bot.WaitUntil([&] { return sighting.Holds(bot); });
   bot.React();
+}
+
+/// Waits for the talk to end, since nothing can be touched while a remark is showing.
+void HearOut(Bot& bot, float pause) {
+  bot.Steer(0);
+  for (float quiet = 0; quiet < pause; quiet += Time::kTick) {
+    if (*Sentence_Presentation::currentlyActive) quiet = 0;
+    bot.Step();
+  }
 }
 
 }  // namespace
@@ -27,6 +37,7 @@ bool Sighting::Holds(const Bot& bot) const {
 }
 
 GOAL("wait", StandBy)
+GOAL("quiet", HearOut)
 GOAL("await", Await)
 
 }  // namespace sirrel

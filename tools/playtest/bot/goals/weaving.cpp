@@ -9,7 +9,7 @@ namespace sirrel {
 namespace {
 
 /// How far a flyer gets in a tick, on each axis.
-constexpr float kStride = 6.5f * Time::kTick;
+constexpr float kStride = kPace * Time::kTick;
 constexpr int kForesightTicks = 48;
 constexpr float kRoomFromRock = 1.8f;
 constexpr Vec2 kSwerves[] = {{0, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}, {1, 0}, {-1, 0}};
@@ -43,14 +43,12 @@ float Danger(Vec2 point, float seconds, const std::vector<Threat>& threats) {
   return danger;
 }
 
-Vec2 CourseFor(Vec2 gap) { return {Towards(gap.x), Towards(gap.y)}; }
-
 /// The danger of swerving that way for so many ticks and then making for the goal.
 float DangerOfSwerve(Vec2 from, Vec2 swerve, int ticks, Vec2 goal, const std::vector<Threat>& threats) {
   float danger = 0;
   for (int tick = 0; tick < kForesightTicks; ++tick) {
     // After a swerve up or down it keeps to its new lane.
-    const Vec2 onwards = CourseFor(goal - from) * Vec2{1, ticks > 0 && swerve.y != 0 ? 0.0f : 1.0f};
+    const Vec2 onwards = Towards(goal - from) * Vec2{1, ticks > 0 && swerve.y != 0 ? 0.0f : 1.0f};
     from += (tick < ticks ? swerve : onwards) * kStride;
     danger += Danger(from, static_cast<float>(tick + 1) * Time::kTick, threats);
   }
@@ -60,7 +58,7 @@ float DangerOfSwerve(Vec2 from, Vec2 swerve, int ticks, Vec2 goal, const std::ve
 /// Straight for the goal if that is safe, and else the least swerve that is.
 Vec2 BestCourse(Vec2 from, Vec2 goal) {
   const std::vector<Threat> threats = Threats();
-  const Vec2 wanted = CourseFor(goal - from);
+  const Vec2 wanted = Towards(goal - from);
   Vec2 best = wanted;
   float least = DangerOfSwerve(from, wanted, 0, goal, threats);
   for (const Vec2 swerve : kSwerves) {

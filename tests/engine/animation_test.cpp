@@ -18,7 +18,14 @@ class ClipListener : public Behaviour {
   void A() { heard += 'A'; }
   void B() { heard += 'B'; }
   void Restart() { Get<Animator>()->Play("Idle"); }
-  void EnteredStateGroup(std::string_view group) override { heard += group; }
+  void Blink() {
+    object->SetActive(false);
+    object->SetActive(true);
+  }
+  void EnteredStateGroup(std::string_view group) override {
+    heard += group;
+    if (group == "Blinking") Blink();
+  }
 };
 REGISTER(ClipListener)
 
@@ -60,6 +67,16 @@ TEST_F(AnimationTest, TransitionsFollowParametersAndUseUpTriggers) {
   animator->SetTrigger("Dead");
   animator->SetTrigger("Hit");
   EXPECT_EQ(after(1), "Death");
+}
+
+TEST_F(AnimationTest, AHookThatSwitchesItsObjectOffAndOnStartsTheMachineAfresh) {
+  Stage(R"(parameters: {Go: bool}, groups: {Blinking: {states: [Away]}},
+    states: {Idle: {seconds: 1, keys: {"Prop:x": [5, 6]}, events: {0: A}, to: {Away: Go}}, Away: {seconds: 1}})");
+  Pass(0.5f);
+  animator->SetBool("Go", true);
+  Pass(0.5f);
+  EXPECT_EQ(animator->CurrentClip(), "Idle");
+  EXPECT_EQ(Heard(), "ABlinkingA");
 }
 
 TEST_F(AnimationTest, EachEventFiresOnceALapAtAnySpeedAndNotWhilePaused) {

@@ -125,6 +125,11 @@ TEST_F(SceneTest, HalfTurnsMirrorAndReparentingKeepsThePoseEvenAtScaleZero) {
   EXPECT_EQ(hand->LocalScale(), Vec3{2});
   hand->SetParent(Named("Flat"));
   EXPECT_EQ(hand->Position(), Vec3{0});
+
+  const Vec3 nonsense{std::nanf("")};
+  EXPECT_THROW(hand->SetLocalPosition(nonsense), Fault);
+  EXPECT_THROW(hand->SetLocalAngles(nonsense), Fault);
+  EXPECT_THROW(hand->SetLocalScale(nonsense), Fault);
 }
 
 TEST_F(SceneTest, ABackgroundLoadWaitsForItsReleaseAndKeptObjectsCrossOver) {

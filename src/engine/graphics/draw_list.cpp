@@ -16,8 +16,7 @@ constexpr float kMostTexelsPerPixel = 1.8f;
 constexpr float kFaintest = 0.5f / 255;
 constexpr int kMostTiles = 4096;
 
-// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and this runs for every vertex.
-uint8_t Byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
+uint8_t Byte(float value) { return uint8_t(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
 
 uint8_t Halvings(float texels, float pixels) {
   uint8_t halvings = 0;
@@ -61,7 +60,7 @@ std::vector<Stretch> Stretches(Stretch whole, bool tiles, float firstBorder, flo
 }  // namespace
 
 void DrawList::Begin(int pixelWidth, int pixelHeight) {
-  screen = {0, 0, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
+  screen = {0, 0, float(pixelWidth), float(pixelHeight)};
   quads.clear();
   occluders.clear();
   SetView({{0, 0}, {screen.right, screen.top}});

@@ -120,9 +120,8 @@ void Atlas::LoadNow(const BitmapSource& source) {
   if (std::exchange(place.version, source.version) == source.version) return;
 
   const Bitmap bitmap = Decode(source, 0);
-  if (bitmap.width == place.columns && bitmap.pixels.size() == place.pixels) {
+  if (bitmap.width == place.columns && bitmap.pixels.size() == place.pixels)
     return Upload(place.texture, {0, 0}, bitmap);
-  }
   glDeleteTextures(1, &place.texture);
   Store(source, 0, bitmap);
 }
@@ -152,8 +151,7 @@ std::pair<const Atlas::Page*, Skyline::Spot> Atlas::TakeSpot(const Bitmap& bitma
   for (size_t i = 0;; ++i) {
     if (i == pages.size()) {
       const int height = little ? kLittlePageHeight : kPageHeight;
-      Page& page =
-          pages.emplace_back(Page{NewTexture(kPageWidth, height), height, Skyline(kPageWidth, height), little});
+      Page& page = pages.emplace_back(Page{NewTexture(kPageWidth, height), height, Skyline(kPageWidth, height), little});
       const Bitmap white(2, 2, {255, 255, 255, 255});
       Upload(page.texture, *page.space.Take(white.width, white.height), white);
     }

@@ -10,9 +10,9 @@
 #include "game/game_state/game_progress.h"
 #include "game/game_state/player_data_object.h"
 #include "game/story/cutscene.h"
-#include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "playtest/levels.h"
+#include "playtest/story.h"
 #include "support/data_files.h"
 
 namespace sirrel {
@@ -29,13 +29,6 @@ constexpr bool (*kWatchedOutro[])() = {Progress::Level1_WatchedOutro, Progress::
 constexpr int kTicksToReadALine = 60;
 /// Long enough for anything that a cutscene has left running to show itself.
 constexpr float kAftermathSeconds = 8;
-
-Ref<Button> SkipButton() {
-  for (const Ref<Button>& button : FindComponents<Button>()) {
-    if (Contains(button->object->name, "Skip") && button->IsWithinReach()) return button;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -59,7 +52,7 @@ void LevelTest::OpenAt(Vec2 place) {
 
 void LevelTest::Watch(float seconds) {
   for (int tick = 1; Time::kTick * static_cast<float>(tick) <= seconds && StoryHasControl(); ++tick) {
-    tick % kTicksToReadALine == 0 ? hands.Tap(Screen::Size() * Vec2{0.35f, 0.8f}) : Tick();
+    tick % kTicksToReadALine == 0 ? hands.TapAnywhere() : Tick();
   }
 }
 
@@ -108,9 +101,7 @@ void LevelTest::ExpectCompletedOnce() {
 
 bool LevelTest::IsInLevel() const { return Scenes::ActiveIndex() == SceneOfLevel(level); }
 
-bool LevelTest::StoryHasControl() const {
-  return IsInLevel() && (Cutscene::cutsceneActive || Dialog_Presentation::dialogActive);
-}
+bool LevelTest::StoryHasControl() const { return IsInLevel() && sirrel::StoryHasControl(); }
 
 int LevelTest::Reports(std::string_view status) const {
   const std::string file = DataFile("analytics.jsonl");

@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdio>
 
-#include "engine/core/strings.h"
 #include "engine/graphics/screen.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
@@ -14,9 +13,8 @@
 #include "game/game_state/hud/health_bar.h"
 #include "game/game_state/menus/pause_menu.h"
 #include "game/game_state/scene_flow/loader.h"
-#include "game/story/cutscene.h"
-#include "game/story/dialog/dialog_presentation.h"
 #include "game/world/checkpoint_torch.h"
+#include "playtest/story.h"
 
 namespace sirrel {
 namespace {
@@ -26,15 +24,6 @@ constexpr float kWorstAim = 30;
 constexpr float kSecondsToReadALine = 1.5f;
 /// No cutscene, skip or hint may keep control for good.
 constexpr float kLongestCutscene = 240;
-
-bool StoryHasControl() { return Cutscene::cutsceneActive || Dialog_Presentation::dialogActive; }
-
-Ref<Button> SkipButton() {
-  for (const Ref<Button>& button : FindComponents<Button>()) {
-    if (Contains(button->object->name, "Skip") && button->IsWithinReach()) return button;
-  }
-  return nullptr;
-}
 
 }  // namespace
 

@@ -20,8 +20,6 @@ struct Bearing {
   float depth = 0;
 };
 
-inline Presence& PresenceOf(b2Fixture* fixture) {
-  return *reinterpret_cast<Presence*>(fixture->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
-}
+inline Presence& PresenceOf(b2Fixture* fixture) { return *reinterpret_cast<Presence*>(fixture->GetUserData().pointer); }
 
 }  // namespace sirrel

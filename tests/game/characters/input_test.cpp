@@ -238,6 +238,21 @@ TEST_P(EitherSchemeTest, AKeyHeldThroughACutsceneCountsAfterIt) {
   EXPECT_EQ(Axes(), (Vec2{-1, 0}));
 }
 
+TEST_P(EitherSchemeTest, AKeyCountsAfterAReloadOrAPauseOnlyIfItIsStillDown) {
+  PressKey(RIGHT);
+  Open();
+  Ticks(2);
+  EXPECT_EQ(Axes(), (Vec2{1, 0}));
+  Time::SetScale(0);
+  TapKey(SPACE);
+  ReleaseKey(RIGHT);
+  PressKey(LEFT);
+  Time::SetScale(1);
+  Ticks(1);
+  EXPECT_EQ(Axes(), (Vec2{-1, 0}));
+  EXPECT_EQ(Heard(), "");
+}
+
 TEST_P(EitherSchemeTest, HandsSteerJumpAndAttackAtOnceAndTakeHoldAgainAfterAReload) {
   Hands hands(Tick);
   hands.Steer(1);

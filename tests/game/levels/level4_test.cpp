@@ -302,6 +302,7 @@ TEST_F(Palace, TheTrapdoorCannotPushHerIntoTheVault) {
   Enter({399, 8}, {0, 4});
   hands.Drag(Seen(At("Trapdoor")), {Seen(At("Trapdoor")).x, Screen::kHeight - 1}, 2);
   Pass(1);
+  EXPECT_LT(Hero()->Position().y, 19);
   FlyTo({394, 12});
   FlyTo({399, 10.6f});
   FlyTo({399, -4});

@@ -56,6 +56,19 @@ TEST_F(SeesawTest, HisLandingThrowsAReplacedWeightToo) {
   EXPECT_GT(HighestWithin(1, [] { return HeightOf("Weight"); }), 5);
 }
 
+TEST_F(SeesawTest, HeCanCrawlOutFromUnderTheRaisedEnd) {
+  StandOnTheLowEnd();
+  ASSERT_TRUE(RunTo(1));
+  DropWeight();
+  Pass(3);
+  hands.Duck(true);
+  Pass(0.2f);
+  Steer(1, 0, 1.5f);
+  ASSERT_GT(Soles().x, 3.3f);
+  Steer(-1, 0, 1.5f);
+  EXPECT_LT(Soles().x, 1.5f);
+}
+
 TEST_F(SeesawTest, ALaunchTooWeakToLiftHimGivesControlBack) {
   StandOnTheLowEnd();
   const Ref<TeeterTotter_Trigger> end = The<TeeterTotter_Trigger>("LeftEnd");

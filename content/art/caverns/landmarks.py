@@ -83,7 +83,6 @@ def organ_pipe(s, x, tall, w, mouth, light, shade):
 @picture((-520, -760, 520, 60), density=60)
 def stone_organ(s):
     """Columns of dripstone, which the wind plays like pipes."""
-    glow(s, 0, -300, 440, CYAN, 0.25)
     for i in sorted(range(-7, 8), key=abs, reverse=True):
         tall = (700, 610, 500, 400, 470, 540, 390, 250)[abs(i)] * rnd(0.95, 1.02)
         organ_pipe(s, i * 58, tall, 36 + tall * 0.035, 110 + tall * 0.24, "#4c5ca8", "#1b1d48")

@@ -139,7 +139,7 @@ def sun_gate(s):
     s.sheet(lintel + lathe(0, -500, [(170, 0), (176, -30), (196, -50), (196, -62)]), "#5c2648", RUIN_RIM)
     courses(s, lintel, -170, -500, 170)
     door = poly(arch(0, -250, 180, 30))
-    s.fill(door, s.down(-340, 0, "#2c4c58", "#7ca890", "#fff0c8"))
+    s.fill(door, s.down(-340, 0, "#5c9888", "#f0d890", "#fff8d8"))
     s.fill("".join(column(x, 0, 220, 14) for x in (-56, 56)) + voussoirs(0, -220, 48, 14, 9), "#2c6864", 0.45)
     s.sheet(
         voussoirs(0, -250, 90, 30, 11) + box(-120, -248, 30, 278) + box(90, -248, 30, 278),
@@ -150,7 +150,7 @@ def sun_gate(s):
     wings = "".join(
         leaf(u * 26, -440, UP + u * (1.4 + i * 0.16), 122 - i * 17, 0.12) for u in (-1, 1) for i in range(5)
     )
-    s.fill(wings + disc(0, -440, 23) + ring(0, -440, 31, 3), "#e8b094")
+    s.fill(wings + disc(0, -440, 23) + ring(0, -440, 31, 3), LAMPLIGHT)
     for x in (-300, 300):
         d = lathe(x, 0, [(176, 30), (126, -610), (134, -616), (132, -636), (152, -668), (152, -684)])
         ruin_sheet(s, d, x - 200, x + 260)

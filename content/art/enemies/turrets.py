@@ -4,13 +4,13 @@ from paint import *
 
 PALETTES = {"caverns": CAVERNS, "desert": DESERT, "temple": TEMPLE}
 LOOKS = tuple(PALETTES)
-BONE = Tone("#fff4ec", "#d0c8d8", "#807498", "#281c40")
+OBSIDIAN = Tone("#ffe4d0", "#c07878", "#301830", "#10081c")
 
 
 def stone(look):
     """The ground's tone, lightened so that a turret stands out from it."""
     if look == "caverns":
-        return BONE  # Any blue is lost among the crags.
+        return OBSIDIAN  # Any blue is lost among the crags.
     edge, lip, face, deep = PALETTES[look].tone
     return Tone(edge, mix(lip, edge, 0.45), mix(face, lip, 0.45), mix(deep, face, 0.6))
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/core/content_files.h"
 #include "engine/graphics/camera_capture.h"
 #include "engine/graphics/color_grade.h"
 #include "engine/graphics/draw_list.h"
@@ -125,6 +126,40 @@ TEST_F(RendererTest, PicturesOutlastAReloadButNotTheirScene) {
   Play(kCamera, kPlayground - 1);
   Shot();
   EXPECT_EQ(renderer->Statistics().texturePixels, 0u);
+}
+
+TEST_F(RendererTest, ALargePictureIsHeldOnlyWhereItIsSeenAndShowsNoSeams) {
+  const Picture sky = Picture::Named("forest/sky");
+  const Bitmap file = ReadPng(ContentPath(sky->file));
+  constexpr int kLeft = 400, kTop = 200;
+  for (const float mirror : {1.0f, -1.0f}) {
+    const Bitmap shot = renderer->Capture(kWidth, kHeight, [&](DrawList& list) {
+      const Rect area = {{-kLeft, float(kHeight + kTop - sky->height)}, {float(sky->width - kLeft), kHeight + kTop}};
+      list.AddPart(sky, sky->rect, area, Affine::Of({mirror < 0 ? kWidth : 0.0f, 0}, 0, {mirror, 1}));
+    });
+    for (int i = 0; i < kWidth * kHeight; ++i) {
+      const int x = i % kWidth, y = i / kWidth;
+      const Pixel wanted = file.At(kLeft + (mirror < 0 ? kWidth - 1 - x : x), kTop + y);
+      ASSERT_TRUE(Shows(shot.At(x, y), Color::FromBytes(wanted.r, wanted.g, wanted.b))) << x << ", " << y;
+    }
+  }
+  EXPECT_LT(renderer->Statistics().texturePixels, file.pixels.size() / 4);
+}
+
+TEST_F(RendererTest, WhatIsOutOfSightMakesRoomAndComesBackTheSame) {
+  const auto shotOf = [&](const char* name) {
+    const Picture picture = Picture::Named(name);
+    return renderer->Capture(picture->width * 0.6f, picture->height * 0.6f,
+                             [&](DrawList& list) { list.AddPart(picture, picture->rect, list.View(), {}); });
+  };
+  const Bitmap first = shotOf("forest/sky");
+  for (const char* other : {"temple/hall", "palace/hall", "palace/arcade", "forest/woods", "caverns/near_hall",
+                            "desert/sky", "treetops/sky", "certificate/sheet"}) {
+    shotOf(other);
+    EXPECT_LT(renderer->Statistics().texturePixels, 13'000'000u) << other;
+  }
+  EXPECT_TRUE(shotOf("forest/sky").pixels == first.pixels);
+  EXPECT_EQ(renderer->Statistics().drawCalls, 1);
 }
 
 TEST_F(RendererTest, LivePicturesChangeAndTextStaysInItsBlock) {

@@ -57,6 +57,11 @@ class ArtBakerTest(unittest.TestCase):
         self.assertTrue(drawn.max() == 1 and drawn[alpha > 0].all())
         self.assertLess(drawn.mean(), 0.7)
 
+    def test_a_script_that_reads_a_drawing_is_baked_again_when_the_drawing_changes(self):
+        inputs = {job.name: job.inputs for job in art_jobs.jobs()}
+        self.assertIn(art_jobs.ART / "cast/tamino.svg", inputs["art/ui/party.py"])
+        self.assertLess(sum(art_jobs.ART / "cast/tamino.svg" in each for each in inputs.values()), len(inputs) / 4)
+
 
 if __name__ == "__main__":
     unittest.main()

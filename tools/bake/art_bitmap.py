@@ -17,7 +17,7 @@ MARGIN = 2  # Clear pixels left round a cropped picture, so that its edge filter
 BLEED = 4  # How far colour is carried out into clear pixels.
 GRAIN_TILE = (256, 96)  # Grain repeats along a row, which lets it compress.
 LARGEST_SIDE = 4096
-PALETTE_FROM = 200_000  # Pixels; a smaller picture is not worth a palette.
+PALETTE_FROM = 20_000  # Pixels; a smaller picture is not worth a palette.
 PALETTE_ERROR = 1.3  # The mean error, in 8-bit levels, that nobody sees.
 
 
@@ -106,7 +106,7 @@ def bleed(pixels):
 
 
 def compact(image):
-    """Cut paper has few colours, so most large pictures look the same with a palette, at a third of the size."""
+    """Cut paper has few colours, so most pictures look the same with a palette, at a third of the size."""
     if image.width * image.height < PALETTE_FROM or not features.check("libimagequant"):
         return image
     reduced = image.quantize(256, Image.Quantize.LIBIMAGEQUANT)

@@ -2,6 +2,7 @@
 
 import importlib
 import json
+import re
 import sys
 import types
 import xml.etree.ElementTree as ElementTree
@@ -16,12 +17,19 @@ BAKER = [Path(__file__).with_name(f"art_{part}.py") for part in ("jobs", "bitmap
 
 def jobs():
     library = sorted(LIBRARY.glob("*.py"))
-    for path in sorted(ART.rglob("*.svg")):
+    drawings = sorted(ART.rglob("*.svg"))
+    for path in drawings:
         yield Job(f"art/{asset_name(path)}.svg", [path, *BAKER], bake_file, (path,))
     for path in sorted(ART.rglob("[!_]*.py")):
         if LIBRARY not in path.parents:
-            shared = sorted(path.parent.glob("_*.py"))
-            yield Job(f"art/{asset_name(path)}.py", [path, *shared, *library, *BAKER], bake_script, (path,))
+            code = [path, *sorted(path.parent.glob("_*.py")), *library]
+            read = drawings if any(map(reads_drawings, code)) else []
+            yield Job(f"art/{asset_name(path)}.py", [*code, *read, *BAKER], bake_script, (path,))
+
+
+def reads_drawings(script):
+    """A script may work out the names as it runs, so one that names any SVG file depends on them all."""
+    return re.search(rb"""\.svg["']""", script.read_bytes()) is not None
 
 
 def indexes(files):

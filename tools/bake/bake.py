@@ -15,6 +15,8 @@ from concurrent.futures import ProcessPoolExecutor, as_completed
 from pathlib import Path
 
 sys.dont_write_bytecode = True
+# The jobs already fill every core. Libraries that start threads of their own would only spin against each other.
+os.environ["OMP_NUM_THREADS"] = "1"
 
 from jobs import ROOT
 

@@ -90,8 +90,19 @@ Node Driver::ReadYaml(const std::string& path) {
   return Node::Parse((std::ostringstream() << file.rdbuf()).str(), path);
 }
 
+void Driver::AwaitWindow() {
+  if (!window->AwaitTick()) throw Fault("the window was closed");
+  if (firstPictureSeconds == 0 && window->PicturesShown() > 0) firstPictureSeconds = SecondsSinceLaunch();
+  NotePicture();
+}
+
+void Driver::NotePicture() {
+  mostDrawCalls = std::max(mostDrawCalls, Drawing().Statistics().drawCalls);
+  mostScreens = std::max(mostScreens, Drawing().Statistics().screens);
+}
+
 void Driver::Tick() {
-  if (window && !window->AwaitTick()) throw Fault("the window was closed");
+  if (window) AwaitWindow();
   const double before = WallSeconds();
   sirrel::Tick();
   tickMicroseconds.push_back(static_cast<float>((WallSeconds() - before) * 1e6));
@@ -120,8 +131,7 @@ Renderer& Driver::Drawing() {
 
 Bitmap Driver::Picture() {
   Bitmap picture = Drawing().Capture(static_cast<int>(options.size.x), static_cast<int>(options.size.y));
-  mostDrawCalls = std::max(mostDrawCalls, Drawing().Statistics().drawCalls);
-  mostScreens = std::max(mostScreens, Drawing().Statistics().screens);
+  NotePicture();
   return picture;
 }
 
@@ -142,6 +152,7 @@ void Driver::Note(const std::string& key, const std::string& json) { notes += Js
 void Driver::NoteWindowFigures() {
   const Usage used = Usage::Now();
   const double pictures = std::max(1, window->PicturesShown() - picturesBefore);
+  Note("first_picture_seconds", Figure(firstPictureSeconds));
   Note("pictures_per_second", Figure(pictures / (used.wallSeconds - usedBefore.wallSeconds)));
   Note("cpu_ms_per_picture", Figure((used.cpuSeconds - usedBefore.cpuSeconds) * 1000 / pictures));
   Note("main_thread_ms_per_picture", Figure((used.threadSeconds - usedBefore.threadSeconds) * 1000 / pictures));

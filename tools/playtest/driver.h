@@ -49,6 +49,8 @@ class Driver : public Listener {
   std::string Describe() const override { return options.command; }
 
  private:
+  void AwaitWindow();
+  void NotePicture();
   void TakeShot();
   void NoteWindowFigures();
 
@@ -62,6 +64,7 @@ class Driver : public Listener {
   /// When the last level opened: the window's figures count from there.
   Usage usedBefore;
   int picturesBefore = 0;
+  double firstPictureSeconds = 0;
   int launches = 0;
   std::vector<float> tickMicroseconds;
   int mostDrawCalls = 0;

@@ -1,8 +1,11 @@
 #include "playtest/usage.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <ctime>
+#include <fstream>
+#include <string>
 
 namespace sirrel {
 namespace {
@@ -22,6 +25,14 @@ Usage Usage::Now() {
   getrusage(RUSAGE_SELF, &used);
   return {WallSeconds(), Read(CLOCK_PROCESS_CPUTIME_ID), Read(CLOCK_THREAD_CPUTIME_ID),
           static_cast<double>(used.ru_maxrss) / 1024};
+}
+
+double SecondsSinceLaunch() {
+  constexpr int kStartField = 22;
+  std::ifstream status("/proc/self/stat");
+  std::string field;
+  for (int i = 0; i < kStartField; ++i) status >> field;
+  return Read(CLOCK_BOOTTIME) - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace sirrel

@@ -16,4 +16,7 @@ struct Usage {
   static Usage Now();
 };
 
+/// Since the process was started, to a hundredth of a second.
+double SecondsSinceLaunch();
+
 }  // namespace sirrel

@@ -3,6 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
@@ -18,6 +20,29 @@ namespace {
 constexpr size_t kMaxChannels = 96;
 constexpr size_t kUpdatesToRampDown = 3;
 
+/// The system's sound libraries complain on the terminal of every device that they try in vain. This mutes it.
+class MutedErrorStream {
+ public:
+  MutedErrorStream() {
+    if (kept >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  }
+  MutedErrorStream(const MutedErrorStream&) = delete;
+  ~MutedErrorStream() {
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    close(nowhere);
+  }
+
+ private:
+  int kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+};
+
+ALCdevice* OpenDefaultDevice() {
+  const MutedErrorStream muted;
+  return alcOpenDevice(nullptr);
+}
+
 /// An open device with its current context.
 class Connection {
  public:
@@ -28,7 +53,7 @@ class Connection {
                                            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     }
     attributes.push_back(0);
-    device = output == SoundDevice::MEMORY ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device = output == SoundDevice::MEMORY ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenDefaultDevice();
     if (device) context = alcCreateContext(device, attributes.data());
     if (context) alcMakeContextCurrent(context);
   }

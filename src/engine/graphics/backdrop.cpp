@@ -10,7 +10,7 @@ REGISTER(Backdrop)
 
 void Backdrop::Draw(DrawList& list) {
   if (!picture) return;
-  const Affine place = Place(list.View());
+  const Affine place = Place(list.Frame());
   const Rect seen = place.Inverse().Bounds(list.View());
   const Rect& own = picture->bounds;
   const auto tileBefore = [](float at, float start, float length) {

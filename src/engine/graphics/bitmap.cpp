@@ -4,11 +4,17 @@
 
 namespace sirrel {
 
-void Bitmap::PremultiplyAlpha() {
+void PremultiplyAlpha(std::span<Pixel> pixels) {
   for (Pixel& pixel : pixels) {
     if (pixel.a == 255) continue;
     const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+}
+
+void Bitmap::ReadRows(const RowReader& reader) const {
+  for (int y = 0; y < height; ++y) {
+    if (!reader(y, {&At(0, y), size_t(width)})) return;
   }
 }
 
@@ -26,17 +32,6 @@ Bitmap Bitmap::Halved() const {
     }
   }
   return half;
-}
-
-Bitmap Bitmap::Bordered(bool wrapsX, bool wrapsY) const {
-  Bitmap result(width + 2, height + 2);
-  for (int y = -1; y <= height; ++y) {
-    const Pixel* row = &At(0, wrapsY ? (y + height) % height : std::clamp(y, 0, height - 1));
-    result.At(0, y + 1) = row[wrapsX ? width - 1 : 0];
-    std::copy_n(row, width, &result.At(1, y + 1));
-    result.At(width + 1, y + 1) = row[wrapsX ? 0 : width - 1];
-  }
-  return result;
 }
 
 }  // namespace sirrel

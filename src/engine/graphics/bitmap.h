@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,11 @@ struct Pixel {
 
   bool operator==(const Pixel&) const = default;
 };
+
+void PremultiplyAlpha(std::span<Pixel> pixels);
+
+/// Is given one row after another from the top, for as long as it answers true.
+using RowReader = std::function<bool(int y, std::span<const Pixel> row)>;
 
 /// Pixels in memory, row by row from the top.
 struct Bitmap {
@@ -27,15 +34,15 @@ struct Bitmap {
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
-  void PremultiplyAlpha();
+  void ReadRows(const RowReader& reader) const;
   /// Half as wide and high, rounded up.
   Bitmap Halved() const;
-  /// One pixel larger on every side. The border repeats the edge or, along an axis that wraps, the opposite edge.
-  Bitmap Bordered(bool wrapsX, bool wrapsY) const;
 };
 
 /// Empty when the file cannot be read. Any thread may call it.
 Bitmap ReadPng(const std::string& path);
+/// Holds only one row at a time. False when the file cannot be read; any thread may call it.
+bool ReadPngRows(const std::string& path, const RowReader& reader);
 /// The bytes of a PNG file; empty on failure.
 std::string EncodePng(const Bitmap& bitmap);
 /// Writes the file whole or not at all.

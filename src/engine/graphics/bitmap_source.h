@@ -21,8 +21,8 @@ class BitmapSource {
   BitmapSource& operator=(const BitmapSource&) = delete;
   virtual ~BitmapSource() = default;
 
-  /// `width` by `height` pixels with premultiplied alpha; empty on failure.
-  virtual Bitmap Load() const = 0;
+  /// Gives up to `height` rows of `width` pixels; fewer on failure. Alpha is premultiplied, except in what is STORED.
+  virtual void ReadRows(const RowReader& reader) const = 0;
 
   const Kind kind;
   /// Never used twice, unlike an address.

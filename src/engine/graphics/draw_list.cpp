@@ -59,17 +59,19 @@ std::vector<Stretch> Stretches(Stretch whole, bool tiles, float firstBorder, flo
 
 }  // namespace
 
-void DrawList::Begin(int pixelWidth, int pixelHeight) {
-  screen = {0, 0, float(pixelWidth), float(pixelHeight)};
+void DrawList::Begin(int pixelWidth, int pixelHeight, float margin) {
+  pixels = {float(pixelWidth), float(pixelHeight)};
+  screen = {-margin, -margin, pixels.x + margin, pixels.y + margin};
   quads.clear();
   occluders.clear();
-  SetView({{0, 0}, {screen.right, screen.top}});
+  SetView({{0, 0}, pixels});
 }
 
-void DrawList::SetView(const Rect& newView) {
-  view = newView;
-  const Vec2 scale = {screen.right / view.Width(), screen.top / view.Height()};
-  toPixels = {{scale.x, 0}, {0, scale.y}, {-view.min.x * scale.x, -view.min.y * scale.y}};
+void DrawList::SetView(const Rect& newFrame) {
+  frame = newFrame;
+  const Vec2 scale = {pixels.x / frame.Width(), pixels.y / frame.Height()};
+  view = frame.Grown(-screen.bottom / scale.y);
+  toPixels = {{scale.x, 0}, {0, scale.y}, {-frame.min.x * scale.x, -frame.min.y * scale.y}};
   grade = {};
   masking = Masking::NONE;
 }
@@ -207,6 +209,7 @@ void DrawList::AddShare(Quad quad, const Affine& fromUv, const Cover& part) {
     corner = {at.x, at.y, uvs[i].x, uvs[i].y, corner.multiply, corner.add};
   }
   quad.upright = IsUpright(fromUv);
+  quad.even = true;
   const PixelBox box = quad.Box();
   if (!(box.Within(screen).Area() > 0)) return;
   if (quad.opaque && quad.upright) occluders.push_back({box, quads.size()});

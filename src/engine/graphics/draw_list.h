@@ -36,14 +36,17 @@ struct Grade {
 /// those of the view, which are the world's or the virtual screen's. What lies outside the view costs next to nothing.
 class DrawList {
  public:
-  /// Starts an empty picture of so many pixels.
-  void Begin(int pixelWidth, int pixelHeight);
+  /// Starts an empty picture of so many pixels. With a margin, it also takes in what lies so many pixels beyond it.
+  void Begin(int pixelWidth, int pixelHeight, float margin = 0);
   /// Sets what fills the picture from here on, and ends any grade and masking.
-  void SetView(const Rect& newView);
+  void SetView(const Rect& newFrame);
   void SetGrade(const Grade& newGrade) { grade = newGrade; }
   /// To mask something: set WRITE and draw the mask's shape, set INSIDE or OUTSIDE and draw, then set NONE.
   void SetMasking(Masking newMasking) { masking = newMasking; }
 
+  /// What fills the picture.
+  const Rect& Frame() const { return frame; }
+  /// What is worth adding: the frame and the margin.
   const Rect& View() const { return view; }
   float PixelsPerUnit() const { return toPixels.y.y; }
 
@@ -78,6 +81,8 @@ class DrawList {
   void AddShare(Quad quad, const Affine& fromUv, const PictureInfo::Cover& part);
 
   PixelBox screen;
+  Vec2 pixels;
+  Rect frame;
   Rect view;
   Affine toPixels;
   Grade grade;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -74,49 +73,22 @@ struct Library {
   std::map<std::string, Figure> figures;
 };
 
-std::mutex wantedMutex;
-std::vector<const PictureInfo*> wantedPictures;
-
 }  // namespace
 
-Bitmap PictureInfo::Load() const {
-  Bitmap bitmap = ReadPng(ContentPath(file));
-  if (bitmap.Empty()) LogError("The picture " + file + " cannot be read.");
-  bitmap.PremultiplyAlpha();
-  return bitmap;
+void PictureInfo::ReadRows(const RowReader& reader) const {
+  if (!ReadPngRows(ContentPath(file), reader)) LogError("The picture " + file + " cannot be read.");
 }
 
 Picture Picture::Named(std::string_view name) {
   // Never destroyed, because pictures may still be decoding while the program ends.
   static const Library& library = *new Library;
   const auto found = library.pictures.find(name);
-  const Picture picture(found == library.pictures.end() ? nullptr : &found->second);
-  picture.Want();
-  return picture;
-}
-
-void Picture::Want() const {
-  if (!info || info->wanted.exchange(true)) return;
-  if (info->figure) {
-    for (const Figure::Layer& layer : info->figure->layers) layer.picture.Want();
-  }
-  const std::lock_guard lock(wantedMutex);
-  wantedPictures.push_back(info);
+  return Picture(found == library.pictures.end() ? nullptr : &found->second);
 }
 
 void ReadSetting(Setting setting, Picture& value) {
   value = Picture::Named(setting.Text());
   if (!value && !setting.Text().empty()) setting.node.Reject("unknown picture '" + setting.Text() + "'");
-}
-
-std::vector<const BitmapSource*> TakeWantedPictures() {
-  const std::lock_guard lock(wantedMutex);
-  std::vector<const BitmapSource*> taken;
-  for (const PictureInfo* info : std::exchange(wantedPictures, {})) {
-    info->wanted = false;
-    if (!info->figure) taken.push_back(info);
-  }
-  return taken;
 }
 
 int Figure::Find(std::string_view piece) const {

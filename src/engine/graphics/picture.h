@@ -25,7 +25,7 @@ struct PictureInfo : BitmapSource {
   };
 
   PictureInfo() : BitmapSource(Kind::STORED) {}
-  Bitmap Load() const override;
+  void ReadRows(const RowReader& reader) const override;
 
   std::string name;
   std::string file;
@@ -35,7 +35,6 @@ struct PictureInfo : BitmapSource {
   std::vector<Cover> cover;  ///< The opaque parts come first.
   float coveredShare = 1;
   const Figure* figure = nullptr;  ///< Its pieces, if it is jointed.
-  mutable std::atomic<bool> wanted = false;
 };
 
 /// A baked picture, or none. As cheap to copy as a pointer, and of use without a window.
@@ -53,8 +52,6 @@ class Picture {
   bool operator==(const Picture&) const = default;
 
   Rect Bounds() const { return info ? info->bounds : Rect{}; }
-  /// Asks for the pixels to be loaded ahead of need. Looking a picture up by name does that too.
-  void Want() const;
 
  private:
   const PictureInfo* info = nullptr;
@@ -62,9 +59,6 @@ class Picture {
 
 /// Rejects a name that was not baked; an empty node is no picture.
 void ReadSetting(Setting setting, Picture& value);
-
-/// The pictures that were wanted since the last call.
-std::vector<const BitmapSource*> TakeWantedPictures();
 
 /// A picture cut into pieces that turn about their joints.
 struct Figure {
@@ -93,7 +87,7 @@ class LivePicture : public BitmapSource {
 
   /// The frame is taken to be opaque.
   void Show(Bitmap newFrame);
-  Bitmap Load() const override { return frame; }
+  void ReadRows(const RowReader& reader) const override { frame.ReadRows(reader); }
 
  private:
   Bitmap frame;

@@ -37,6 +37,12 @@ struct Quad {
   /// The red, green and blue of `multiply` that leave a texel as it is; higher ones brighten it.
   static constexpr float kUnchanged = 128;
   static constexpr int kMostHalvings = 3;
+  /// Which tile of a large source it shows, once the back end has cut it up. By default, the whole source.
+  struct Tile {
+    uint8_t column = UINT8_MAX, row = UINT8_MAX;
+
+    bool operator==(const Tile&) const = default;
+  };
 
   std::array<Corner, 4> corners;
   const BitmapSource* source = nullptr;  ///< None for plain colour.
@@ -45,6 +51,9 @@ struct Quad {
   bool opaque = false;
   /// An upright rectangle of one colour, which can be cut up: corner 1 lies beside corner 0, and corner 2 opposite.
   bool upright = false;
+  /// A parallelogram of one colour, whose u changes from corner 0 to 1 and whose v changes from corner 1 to 2.
+  bool even = false;
+  Tile tile = {};
 
   PixelBox Box() const {
     const auto& [a, b, c, d] = corners;

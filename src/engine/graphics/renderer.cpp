@@ -8,25 +8,16 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/scene_picture.h"
 #include "engine/graphics/screen.h"
-#include "engine/scene/blueprint.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/template.h"
 
 namespace sirrel {
 namespace {
 
+/// Every few pictures, whatever lies within this share of the picture's height beyond its edges is loaded ahead.
+constexpr float kMarginLoaded = 0.22f;
+constexpr int kPicturesBetweenLooks = 10;
+
 Renderer* current = nullptr;
-
-void WantPicturesIn(const Node& node) {
-  if (node.IsScalar()) Picture::Named(node.text);
-  for (const Node& item : node.items) WantPicturesIn(item);
-}
-
-/// What may be spawned later is loaded with the scene, so that its first appearance does not hold up a picture.
-void WantPicturesOf(const Blueprint& blueprint) {
-  for (const Node& settings : blueprint.components) WantPicturesIn(settings);
-  for (const Blueprint& child : blueprint.children) WantPicturesOf(child);
-}
 
 }  // namespace
 
@@ -35,15 +26,12 @@ struct Renderer::Parts {
   Atlas atlas;
   DrawList list;
   std::vector<Quad> visible;
+  std::vector<Quad> tiled;
   int scene = -1;
-  Listener ear;
+  int picturesToLook = 0;
 };
 
-Renderer::Renderer() : parts(std::make_unique<Parts>()) {
-  current = this;
-  parts->ear.Subscribe(Template::Mentioned,
-                       [](const std::shared_ptr<const Blueprint>& mentioned) { WantPicturesOf(*mentioned); });
-}
+Renderer::Renderer() : parts(std::make_unique<Parts>()) { current = this; }
 
 Renderer::~Renderer() {
   if (current == this) current = nullptr;
@@ -78,6 +66,7 @@ void Renderer::DrawFramed(int width, int height, bool exact) {
             innerHeight = static_cast<int>(std::round(area.Height()));
   FrameViewport(width, height, innerWidth, innerHeight);
   Paint(innerWidth, innerHeight, DrawScene, exact);
+  if (!exact && --parts->picturesToLook <= 0) LookAround(innerWidth, innerHeight);
 }
 
 void Renderer::Paint(int width, int height, const Drawing& drawing, bool exact) {
@@ -85,16 +74,20 @@ void Renderer::Paint(int width, int height, const Drawing& drawing, bool exact) 
   list.Begin(width, height);
   drawing(list);
   RemoveHidden(list.Quads(), list.Occluders(), list.Screen(), parts->visible);
-  FollowScene();
-  parts->atlas.Provide(parts->visible, exact);
-  statistics = parts->painter.Paint(parts->visible, parts->atlas, width, height);
+  CutIntoTiles(parts->visible, list.Screen(), parts->tiled);
+  // A reload of the same scene keeps its pictures.
+  if (std::exchange(parts->scene, Scenes::ActiveIndex()) != Scenes::ActiveIndex()) parts->atlas.Forget();
+  parts->atlas.Provide(parts->tiled, exact);
+  statistics = parts->painter.Paint(parts->tiled, parts->atlas, width, height);
 }
 
-// A reload of the same scene keeps every picture; another scene keeps only those that it asked for as it was built.
-void Renderer::FollowScene() {
-  const std::vector<const BitmapSource*> wanted = TakeWantedPictures();
-  if (std::exchange(parts->scene, Scenes::ActiveIndex()) != Scenes::ActiveIndex()) return parts->atlas.KeepOnly(wanted);
-  for (const BitmapSource* picture : wanted) parts->atlas.Prepare(*picture);
+void Renderer::LookAround(int width, int height) {
+  parts->picturesToLook = kPicturesBetweenLooks;
+  DrawList& list = parts->list;
+  list.Begin(width, height, height * kMarginLoaded);
+  DrawScene(list);
+  CutIntoTiles(list.Quads(), list.Screen(), parts->tiled);
+  parts->atlas.Expect(parts->tiled);
 }
 
 }  // namespace sirrel

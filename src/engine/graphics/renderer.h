@@ -38,7 +38,7 @@ class Renderer {
 
   void DrawFramed(int width, int height, bool exact);
   void Paint(int width, int height, const Drawing& drawing, bool exact);
-  void FollowScene();
+  void LookAround(int width, int height);
 
   std::unique_ptr<Parts> parts;
   DrawStatistics statistics;

@@ -32,8 +32,8 @@ void DrawWorld(DrawList& list, const Rect& view, Color background) {
 void DrawScene(DrawList& list) {
   const Ref<Camera> camera = Camera::Shown();
   const Rect screen = {{}, Screen::Size()}, view = camera ? camera->View() : screen;
-  const std::vector<Drawable*> drawables = Drawable::InView(view);
   BeginWorld(list, view, camera ? camera->background : kBlack);
+  const std::vector<Drawable*> drawables = Drawable::InView(list.View());
   if (camera) DrawEach(list, drawables, false);
   list.SetView(screen);
   DrawEach(list, drawables, true);

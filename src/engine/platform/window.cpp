@@ -138,6 +138,8 @@ bool Window::AwaitTick() {
 int Window::PicturesShown() const { return parts->picturesShown; }
 
 void Window::Present() {
+  if (!parts->sound && parts->picturesShown > 0) parts->sound.emplace();
+  if (parts->sound) parts->sound->Update(Sound::Voices());
   SDL_Window* window = parts->window.get();
   if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) == 0) {
     const Vec2 pixels = Measure(window, SDL_GL_GetDrawableSize);
@@ -145,8 +147,6 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
     ++parts->picturesShown;
   }
-  if (!parts->sound) parts->sound.emplace();
-  parts->sound->Update(Sound::Voices());
 }
 
 void Window::TakeEvents(bool heedPlayer) {

@@ -7,16 +7,15 @@
 namespace sirrel {
 namespace {
 
-/// Not quite a power of two, whose rows would all compete for the same lines of a processor's cache.
-constexpr int kPageWidth = 4080;
-/// A page takes its memory however empty it is, so they are no taller than this.
-constexpr int kLittlePageHeight = 2048;
-constexpr int kPageHeight = 1024;
-/// Particles, glyphs, tufts and the pieces of figures are drawn in quick alternation, so they keep to one page.
-constexpr size_t kMostPixelsOfLittle = 90'000;
-constexpr size_t kMostPixelsOnPage = 500'000;
+/// A page takes its memory however empty it is, and a while to make. The first does for the opening film, the second
+/// for any level, and the third for the widest windows.
+constexpr std::array kPageHeights = {272, 2992, 4080};
+/// Packing leaves gaps, and what is near needs room too.
+constexpr float kMostOfPageInSight = 0.8f;
 /// How much that is not needed yet is stored for each picture drawn.
-constexpr size_t kPixelsStoredAhead = 600'000;
+constexpr size_t kTexelsStoredAhead = 250'000;
+
+using Kind = BitmapSource::Kind;
 
 GLuint NewTexture(int width, int height) {
   GLuint texture = 0;
@@ -30,134 +29,175 @@ GLuint NewTexture(int width, int height) {
   return texture;
 }
 
-void Upload(GLuint texture, Skyline::Spot spot, const Bitmap& bitmap) {
+void Upload(GLuint texture, const PageSpace::Spot& spot, const Bitmap& bitmap) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, spot.x, spot.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.pixels.data());
 }
 
-}  // namespace
+size_t TexelsOf(const PageSpace::Spot& spot) { return size_t(spot.width) * spot.height; }
 
-Atlas::~Atlas() { KeepOnly({}); }
-
-void Atlas::Provide(std::span<const Quad> quads, bool exact) {
-  std::unordered_set<Key> awaited;
-  Key previous = 0;
-  for (const Quad& quad : quads) {
-    if (!quad.source || KeyOf(*quad.source, quad.halvings) == previous) continue;
-    const BitmapSource& source = *quad.source;
-    previous = KeyOf(source, quad.halvings);
-    if (source.kind != BitmapSource::Kind::STORED) {
-      LoadNow(source);
-    } else if (!places.contains(previous)) {
-      Request(source, quad.halvings);
-      decoder.Hurry(source, quad.halvings);
-      if (exact || !Find(source, quad.halvings)) awaited.insert(previous);
-    }
-  }
-  while (!awaited.empty()) {
-    const Decoder::Job job = decoder.AwaitFinished();
-    Store(*job.source, job.halvings, job.bitmap);
-    awaited.erase(KeyOf(*job.source, job.halvings));
-  }
-  for (size_t stored = 0; stored < kPixelsStoredAhead;) {
-    const std::optional<Decoder::Job> job = decoder.TakeFinished();
-    if (!job) break;
-    Store(*job->source, job->halvings, job->bitmap);
-    stored += job->bitmap.pixels.size();
+void ForEachSource(std::span<const Patch> patches, const auto& visit) {
+  for (auto first = patches.begin(); first != patches.end();) {
+    const auto end = std::find_if(first, patches.end(), [&](const Patch& each) { return each.source != first->source; });
+    visit(std::span(first, end));
+    first = end;
   }
 }
 
-const Atlas::Place* Atlas::Find(const BitmapSource& source, int halvings) const {
-  for (int off = 0; off <= Quad::kMostHalvings; ++off) {
-    for (const int tried : {std::max(halvings - off, 0), halvings + off}) {
-      if (const auto found = places.find(KeyOf(source, tried)); found != places.end()) return &found->second;
+}  // namespace
+
+void Atlas::Provide(std::span<const Quad> quads, bool exact) {
+  ++now;
+  std::vector<Patch> missing = Use(quads);
+  for (const int height : kPageHeights) {
+    if (height <= space.Height() || !Outgrows(missing)) continue;
+    Clear();
+    space = PageSpace(height);
+    missing = Use(quads);
+  }
+  if (!page && space.Height() > 0) OpenPage(space.Height());
+
+  const auto later = std::stable_partition(missing.begin(), missing.end(), [&](const Patch& patch) {
+    return exact || patch.source->kind != Kind::STORED || !Find(patch);
+  });
+  ForEachSource({missing.begin(), later}, [&](std::span<const Patch> patches) {
+    const std::vector<Bitmap> bitmaps = Decode(patches);
+    for (size_t i = 0; i < patches.size(); ++i) Store(patches[i], bitmaps[i], now);
+  });
+  Request({later, missing.end()});
+  StoreDecoded();
+}
+
+void Atlas::Expect(std::span<const Quad> quads) {
+  expectedAt = now;
+  Request(Use(quads));
+  for (auto each = entries.begin(); each != entries.end();) {
+    each = each->second.usedAt < now && each->second.place.texture && !each->second.place.onPage ? Drop(each) : ++each;
+  }
+}
+
+const Atlas::Place* Atlas::Find(Patch patch) const {
+  const int wanted = patch.halvings, furthest = patch.tile == Quad::Tile() ? Quad::kMostHalvings : 0;
+  for (int off = 0; off <= furthest; ++off) {
+    for (const int tried : {std::max(wanted - off, 0), wanted + off}) {
+      patch.halvings = tried;
+      if (const auto found = entries.find(patch.Key()); found != entries.end()) return &found->second.place;
     }
   }
   return nullptr;
 }
 
-void Atlas::KeepOnly(std::span<const BitmapSource* const> sources) {
-  std::unordered_set<Key> keptIds;
-  for (const BitmapSource* source : sources) keptIds.insert(source->id);
-  size_t keptOnPages = 0, wasteOnPages = 0;
-  for (const auto& [key, place] : places) {
-    if (place.onPage) (keptIds.contains(key >> 8) ? keptOnPages : wasteOnPages) += place.pixels;
-  }
+void Atlas::Forget() {
+  while (!entries.empty()) Drop(entries.begin());
+}
 
-  // Pages cannot be freed in part, so they start afresh once enough of them is waste.
-  const bool wipePages = wasteOnPages * 4 >= keptOnPages;
-  std::erase_if(places, [&](const auto& entry) {
-    const auto& [key, place] = entry;
-    if (place.onPage) return wipePages;
-    if (keptIds.contains(key >> 8)) return false;
-    glDeleteTextures(1, &place.texture);
-    return true;
+std::vector<Patch> Atlas::Use(std::span<const Quad> quads) {
+  std::vector<Patch> missing;
+  Patch previous;
+  for (const Quad& quad : quads) {
+    const Patch patch = Patch::Of(quad);
+    if (!patch.source || std::exchange(previous, patch) == patch) continue;
+    const auto found = entries.find(patch.Key());
+    if (found != entries.end()) found->second.usedAt = now;
+    if (found == entries.end() || found->second.version != patch.source->version) missing.push_back(patch);
+  }
+  std::sort(missing.begin(), missing.end(), [](const Patch& a, const Patch& b) { return a.Key() < b.Key(); });
+  missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+  return missing;
+}
+
+bool Atlas::Outgrows(std::span<const Patch> missing) const {
+  if (missing.empty()) return false;
+  size_t inSight = 0;
+  for (const Patch& patch : missing) {
+    if (patch.source->kind != Kind::CHANGING) inSight += patch.Texels().width * patch.Texels().height;
+  }
+  for (const auto& [key, entry] : entries) {
+    if (entry.usedAt == now && entry.version == 0) inSight += TexelsOf(entry.spot);
+  }
+  return inSight > kMostOfPageInSight * PageSpace::kWidth * space.Height();
+}
+
+void Atlas::Request(std::vector<Patch> patches) {
+  std::erase_if(patches, [&](const Patch& patch) {
+    return patch.source->kind != Kind::STORED || !requested.insert(patch.Key()).second;
   });
-  if (wipePages) {
-    for (const Page& page : pages) glDeleteTextures(1, &page.texture);
-    pages.clear();
+  ForEachSource(patches, [&](std::span<const Patch> ofOne) { decoder.Add({ofOne.begin(), ofOne.end()}); });
+}
+
+void Atlas::StoreDecoded() {
+  for (size_t stored = 0; stored < kTexelsStoredAhead;) {
+    const std::optional<Decoder::Decoded> decoded = decoder.TakeFinished();
+    if (!decoded) return;
+    requested.erase(decoded->patch.Key());
+    if (entries.contains(decoded->patch.Key())) continue;
+    Store(decoded->patch, decoded->bitmap, expectedAt);
+    stored += decoded->bitmap.pixels.size();
   }
-  for (const BitmapSource* source : sources) Prepare(*source);
 }
 
-size_t Atlas::TexturePixels() const {
-  size_t pixels = 0;
-  for (const Page& page : pages) pixels += kPageWidth * page.height;
-  for (const auto& [key, place] : places) pixels += place.onPage ? 0 : place.pixels;
-  return pixels;
-}
-
-void Atlas::Request(const BitmapSource& source, int halvings) {
-  const Key key = KeyOf(source, halvings);
-  if (!places.contains(key) && requested.insert(key).second) decoder.Add(source, halvings);
-}
-
-void Atlas::LoadNow(const BitmapSource& source) {
-  const auto found = places.find(KeyOf(source, 0));
-  if (found == places.end()) return Store(source, 0, Decode(source, 0));
-  Place& place = found->second;
-  if (std::exchange(place.version, source.version) == source.version) return;
-
-  const Bitmap bitmap = Decode(source, 0);
-  if (bitmap.width == place.columns && bitmap.pixels.size() == place.pixels)
-    return Upload(place.texture, {0, 0}, bitmap);
-  glDeleteTextures(1, &place.texture);
-  Store(source, 0, bitmap);
-}
-
-void Atlas::Store(const BitmapSource& source, int halvings, const Bitmap& bitmap) {
-  requested.erase(KeyOf(source, halvings));
-  Place& place = places[KeyOf(source, halvings)];
-  place = {.version = source.version, .pixels = bitmap.pixels.size(), .columns = bitmap.width};
-  if (bitmap.Empty()) return;
-
-  place.onPage = source.kind != BitmapSource::Kind::CHANGING && place.pixels <= kMostPixelsOnPage &&
-                 bitmap.width <= kPageWidth / 2 && bitmap.height < kPageHeight;
-  const auto [page, spot] = place.onPage ? TakeSpot(bitmap) : std::pair<const Page*, Skyline::Spot>();
-  place.texture = page ? page->texture : NewTexture(bitmap.width, bitmap.height);
-  Upload(place.texture, spot, bitmap);
-
-  const float textureWidth = page ? kPageWidth : bitmap.width;
-  const float textureHeight = page ? page->height : bitmap.height;
-  place.u = (spot.x + 1) / textureWidth;
-  place.v = (spot.y + 1) / textureHeight;
-  place.width = source.width / (textureWidth * (1 << halvings));
-  place.height = source.height / (textureHeight * (1 << halvings));
-}
-
-std::pair<const Atlas::Page*, Skyline::Spot> Atlas::TakeSpot(const Bitmap& bitmap) {
-  const bool little = bitmap.pixels.size() <= kMostPixelsOfLittle;
-  for (size_t i = 0;; ++i) {
-    if (i == pages.size()) {
-      const int height = little ? kLittlePageHeight : kPageHeight;
-      Page& page = pages.emplace_back(Page{NewTexture(kPageWidth, height), height, Skyline(kPageWidth, height), little});
-      const Bitmap white(2, 2, {255, 255, 255, 255});
-      Upload(page.texture, *page.space.Take(white.width, white.height), white);
+void Atlas::Store(const Patch& patch, const Bitmap& bitmap, uint64_t keptFrom) {
+  const BitmapSource& source = *patch.source;
+  if (const auto old = entries.find(patch.Key()); old != entries.end()) {
+    Entry& entry = old->second;
+    if (entry.spot.width == bitmap.width && entry.spot.height == bitmap.height && !bitmap.Empty()) {
+      entry.version = source.version;
+      return Upload(entry.place.texture, entry.spot, bitmap);
     }
-    if (pages[i].forLittle != little) continue;
-    if (const auto spot = pages[i].space.Take(bitmap.width, bitmap.height)) return {&pages[i], *spot};
+    Drop(old);
   }
+
+  Entry entry{.place = {}, .spot = {0, 0, bitmap.width, bitmap.height}, .version = source.version, .usedAt = now};
+  if (!bitmap.Empty()) {
+    const auto spot = source.kind == Kind::CHANGING ? std::nullopt : MakeRoom(bitmap, keptFrom);
+    entry.spot = spot.value_or(entry.spot);
+    const float width = spot ? PageSpace::kWidth : bitmap.width, height = spot ? space.Height() : bitmap.height;
+    entry.place = {.texture = spot ? page : NewTexture(bitmap.width, bitmap.height),
+                   .u = (entry.spot.x + 1 - patch.Texels().left) / width,
+                   .v = (entry.spot.y + 1 - patch.Texels().top) / height,
+                   .width = source.width / (width * (1 << patch.halvings)),
+                   .height = source.height / (height * (1 << patch.halvings)),
+                   .onPage = spot.has_value()};
+    Upload(entry.place.texture, entry.spot, bitmap);
+  }
+  texels += TexelsOf(entry.spot);
+  entries[patch.Key()] = entry;
+}
+
+std::optional<PageSpace::Spot> Atlas::MakeRoom(const Bitmap& bitmap, uint64_t keptFrom) {
+  std::optional<PageSpace::Spot> spot = space.Take(bitmap.width, bitmap.height);
+  if (spot) return spot;
+  std::vector<std::pair<uint64_t, uint64_t>> oldestFirst;
+  for (const auto& [key, entry] : entries) {
+    if (entry.place.onPage && entry.usedAt < keptFrom) oldestFirst.emplace_back(entry.usedAt, key);
+  }
+  std::sort(oldestFirst.begin(), oldestFirst.end());
+  for (auto next = oldestFirst.begin(); !spot && next != oldestFirst.end();) {
+    const size_t before = texels;
+    while (next != oldestFirst.end() && before - texels < bitmap.pixels.size()) Drop(entries.find(next++->second));
+    spot = space.Take(bitmap.width, bitmap.height);
+  }
+  return spot;
+}
+
+Atlas::Entries::iterator Atlas::Drop(Entries::iterator entry) {
+  const Entry& dropped = entry->second;
+  dropped.place.onPage ? space.GiveBack(dropped.spot) : glDeleteTextures(1, &dropped.place.texture);
+  texels -= TexelsOf(dropped.spot);
+  return entries.erase(entry);
+}
+
+void Atlas::OpenPage(int height) {
+  page = NewTexture(PageSpace::kWidth, height);
+  const Bitmap white(2, 2, {255, 255, 255, 255});
+  Upload(page, *space.Take(white.width, white.height), white);
+}
+
+void Atlas::Clear() {
+  Forget();
+  glDeleteTextures(1, &page);
+  page = 0;
 }
 
 }  // namespace sirrel

@@ -6,60 +6,69 @@
 #include <vector>
 
 #include "engine/graphics/backend/decoder.h"
-#include "engine/graphics/backend/skyline.h"
-#include "engine/graphics/quad.h"
+#include "engine/graphics/backend/page_space.h"
 
 namespace sirrel {
 
-/// Keeps pictures and glyphs in textures: small ones together on pages, so that they share draw calls, and large
-/// ones each in its own. A picture drawn small is stored again at that size, which is cheaper to draw than mipmaps.
+/// Keeps what is in sight and near it on one page of texture, so that it all shares draw calls and takes the same
+/// memory in every level. What was drawn longest ago makes room; what still finds none gets a texture of its own.
+/// A picture drawn small is stored at that size, which is cheaper to draw than mipmaps.
 class Atlas {
  public:
-  /// Where a source lies in a texture.
+  /// Where a patch lies in a texture: the whole source would start at `u` and `v`, and be so wide and high.
   struct Place {
     unsigned texture = 0;  ///< 0 for a source that could not be loaded.
     float u = 0, v = 0, width = 0, height = 0;
     bool onPage = false;
-    uint32_t version = 0;
-    size_t pixels = 0;
-    int columns = 0;
   };
 
   Atlas() = default;
-  ~Atlas();
+  ~Atlas() { Clear(); }
 
-  /// Starts decoding a picture that will be needed.
-  void Prepare(const BitmapSource& source) { Request(source, 0); }
-  /// Loads what the quads need. Unless `exact`, it does not wait for a picture that it has in another size.
+  /// Loads what the next picture needs. Unless `exact`, another size of a small picture does until its own is decoded.
   void Provide(std::span<const Quad> quads, bool exact);
-  /// The source in the nearest size that is loaded, or null.
-  const Place* Find(const BitmapSource& source, int halvings) const;
-  /// Frees what it can of all other sources.
-  void KeepOnly(std::span<const BitmapSource* const> sources);
-  size_t TexturePixels() const;
+  /// Keeps or starts to decode what these quads would need, and lets go of the rest as room is wanted.
+  void Expect(std::span<const Quad> quads);
+  /// The patch or, failing that, another size of it; else null.
+  const Place* Find(Patch patch) const;
+  /// Empties the page.
+  void Forget();
+  /// Of the patches that are loaded.
+  size_t Texels() const { return texels; }
 
  private:
-  using Key = uint64_t;
-  struct Page {
-    unsigned texture;
-    int height;
-    Skyline space;
-    bool forLittle;
+  struct Entry {
+    Place place;
+    PageSpace::Spot spot;
+    uint32_t version = 0;
+    uint64_t usedAt = 0;
   };
+  using Entries = std::unordered_map<uint64_t, Entry>;
 
-  static Key KeyOf(const BitmapSource& source, int halvings) { return Key(source.id) << 8 | halvings; }
-  void Request(const BitmapSource& source, int halvings);
-  void LoadNow(const BitmapSource& source);
-  void Store(const BitmapSource& source, int halvings, const Bitmap& bitmap);
-  std::pair<const Page*, Skyline::Spot> TakeSpot(const Bitmap& bitmap);
+  /// Marks the quads' patches as used now, and gives those that are missing, with those of one source together.
+  std::vector<Patch> Use(std::span<const Quad> quads);
+  bool Outgrows(std::span<const Patch> missing) const;
+  void Request(std::vector<Patch> patches);
+  void StoreDecoded();
+  /// May drop whatever was last used before `keptFrom`.
+  void Store(const Patch& patch, const Bitmap& bitmap, uint64_t keptFrom);
+  std::optional<PageSpace::Spot> MakeRoom(const Bitmap& bitmap, uint64_t keptFrom);
+  Entries::iterator Drop(Entries::iterator entry);
+  void OpenPage(int height);
+  void Clear();
 
-  std::unordered_map<Key, Place> places;
-  std::unordered_set<Key> requested;
-  std::vector<Page> pages;
+  unsigned page = 0;
+  PageSpace space;
+  Entries entries;
+  std::unordered_set<uint64_t> requested;
+  size_t texels = 0;
+  /// Times are counted in pictures.
+  uint64_t now = 0;
+  uint64_t expectedAt = 0;
   Decoder decoder;
 };
 
-/// Every page is white at this texture coordinate, so that plain colour can join a batch of pictures.
+/// The page is white at this texture coordinate, so that plain colour can join a batch of pictures.
 inline constexpr float kWhiteOnPage = 0;
 
 }  // namespace sirrel

@@ -7,44 +7,35 @@
 #include <thread>
 #include <vector>
 
-#include "engine/graphics/bitmap_source.h"
+#include "engine/graphics/backend/patch.h"
 
 namespace sirrel {
 
-/// A source's pixels as the atlas stores them: halved as asked and with a border. Empty if they cannot be loaded.
-Bitmap Decode(const BitmapSource& source, int halvings);
-
-/// Decodes pictures on threads of its own.
+/// Decodes patches on a thread of its own.
 class Decoder {
  public:
-  /// One picture to decode and, when it comes back, its pixels.
-  struct Job {
-    const BitmapSource* source = nullptr;
-    int halvings = 0;
-    bool urgent = false;
-    Bitmap bitmap = {};
+  /// A patch that has come back.
+  struct Decoded {
+    Patch patch;
+    Bitmap bitmap;
   };
 
-  Decoder();
+  Decoder() = default;
   ~Decoder();
 
-  void Add(const BitmapSource& source, int halvings);
-  /// Moves a job that has not begun to the head of the queue.
-  void Hurry(const BitmapSource& source, int halvings);
-  std::optional<Job> TakeFinished();
-  /// Some job must be under way.
-  Job AwaitFinished();
+  /// The patches are all of one source.
+  void Add(std::vector<Patch> patches);
+  std::optional<Decoded> TakeFinished();
 
  private:
   void Work();
-  bool HasWork() const;
 
   std::mutex mutex;
   std::condition_variable changed;
-  std::deque<Job> waiting;
-  std::deque<Job> finished;
+  std::deque<std::vector<Patch>> waiting;
+  std::deque<Decoded> finished;
   bool stopping = false;
-  std::vector<std::thread> threads;
+  std::thread thread{[this] { Work(); }};
 };
 
 }  // namespace sirrel

@@ -107,7 +107,7 @@ DrawStatistics Painter::Paint(std::span<const Quad> quads, const Atlas& atlas, i
   MergeSmallBatches();
   Upload();
 
-  DrawStatistics statistics{.drawCalls = int(batches.size()), .texturePixels = atlas.TexturePixels()};
+  DrawStatistics statistics{.drawCalls = int(batches.size()), .texturePixels = atlas.Texels()};
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Masking previous = Masking::NONE;
@@ -132,12 +132,12 @@ void Painter::Gather(std::span<const Quad> quads, const Atlas& atlas, const Pixe
   static constexpr Atlas::Place kPlain{.u = kWhiteOnPage, .v = kWhiteOnPage};
   vertices.clear();
   batches.clear();
-  const Quad* placed = nullptr;
-  const Atlas::Place* place = nullptr;
+  Patch placed;
+  const Atlas::Place* place = &kPlain;
   for (const Quad& quad : quads) {
-    if (!placed || quad.source != placed->source || quad.halvings != placed->halvings) {
-      place = quad.source ? atlas.Find(*quad.source, quad.halvings) : &kPlain;
-      placed = &quad;
+    if (const Patch patch = Patch::Of(quad); patch != placed) {
+      place = quad.source ? atlas.Find(patch) : &kPlain;
+      placed = patch;
     }
     if (quad.source && !(place && place->texture)) continue;
 

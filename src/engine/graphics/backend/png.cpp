@@ -1,5 +1,8 @@
 #include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 
 #include "engine/graphics/bitmap.h"
@@ -12,19 +15,57 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 void StartCodec() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG); }
 
+/// The library's state for reading one file. It reports an error by a long jump, and prints nothing.
+struct PngReading {
+  PngReading() = default;
+  PngReading(const PngReading&) = delete;
+  ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+      [](png_structp, png_const_charp) {});
+  png_infop info = png_create_info_struct(png);
+  std::vector<Pixel> row;
+};
+
+// Nothing in here may need destroying, because of the long jump.
+bool ReadRows(PngReading& reading, std::FILE* file, const RowReader& reader) {
+  png_structp png = reading.png;
+  if (!reading.info) return false;
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, file);
+  png_read_info(png, reading.info);
+  if (png_get_interlace_type(png, reading.info) != PNG_INTERLACE_NONE) return false;
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+  png_read_update_info(png, reading.info);
+  reading.row.resize(png_get_image_width(png, reading.info));
+  for (int y = 0; y < int(png_get_image_height(png, reading.info)); ++y) {
+    png_read_row(png, reinterpret_cast<png_bytep>(reading.row.data()), nullptr);
+    if (!reader(y, reading.row)) break;
+  }
+  return true;
+}
+
 }  // namespace
 
+bool ReadPngRows(const std::string& path, const RowReader& reader) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  PngReading reading;
+  return file && ReadRows(reading, file.get(), reader);
+}
+
 Bitmap ReadPng(const std::string& path) {
-  StartCodec();
-  Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  if (!surface) return {};
-  Bitmap bitmap(surface->w, surface->h);
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
-  return bitmap;
+  Bitmap bitmap;
+  const bool read = ReadPngRows(path, [&](int y, std::span<const Pixel> row) {
+    bitmap.width = int(row.size());
+    bitmap.height = y + 1;
+    bitmap.pixels.insert(bitmap.pixels.end(), row.begin(), row.end());
+    return true;
+  });
+  return read ? bitmap : Bitmap();
 }
 
 std::string EncodePng(const Bitmap& bitmap) {

@@ -8,7 +8,7 @@ namespace sirrel {
 class GlyphBitmap : public BitmapSource {
  public:
   GlyphBitmap(Bitmap bitmap, int left, int top);
-  Bitmap Load() const override { return bitmap; }
+  void ReadRows(const RowReader& reader) const override { bitmap.ReadRows(reader); }
 
   /// Its upper left corner from the pen's place on the baseline, y up.
   const int left, top;

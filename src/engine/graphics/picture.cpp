@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/content_files.h"
@@ -41,21 +42,28 @@ void ReadPicture(const Json& entry, PictureInfo& info) {
   ReadCover(entry.at("cover"), info);
 }
 
+/// Hands over one entry after another and keeps none: as a whole, an index takes twenty times its size in memory.
+void ReadIndex(const std::string& path, const auto& read) {
+  std::string name;
+  std::ignore = Json::parse(ReadContent(path).value_or("{}"), [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if (depth == 1 && event == Json::parse_event_t::key) name = parsed;
+    if (depth != 1 || event != Json::parse_event_t::object_end) return true;
+    read(name, parsed);
+    return false;
+  });
+}
+
 /// Every picture and figure that was baked.
 struct Library {
   Library() {
-    const Json pictureIndex = ReadIndex("art/pictures.json");
-    for (const auto& [name, entry] : pictureIndex.items()) {
+    ReadIndex("art/pictures.json", [&](const std::string& name, const Json& entry) {
       pictures[name].name = name;
       ReadPicture(entry, pictures[name]);
-    }
-    const Json figureIndex = ReadIndex("art/figures.json");
-    for (const auto& [name, entry] : figureIndex.items()) {
+    });
+    ReadIndex("art/figures.json", [&](const std::string& name, const Json& entry) {
       pictures.at(name).figure = &(figures[name] = ReadFigure(entry));
-    }
+    });
   }
-
-  static Json ReadIndex(const std::string& path) { return Json::parse(ReadContent(path).value_or("{}")); }
 
   Figure ReadFigure(const Json& entry) const {
     Figure figure;

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/graphics/backend/occlusion.h"
 #include "engine/graphics/backend/painter.h"
 #include "engine/graphics/backend/target.h"
@@ -18,6 +22,13 @@ constexpr float kMarginLoaded = 0.22f;
 constexpr int kPicturesBetweenLooks = 10;
 
 Renderer* current = nullptr;
+
+/// Left to itself, the allocator keeps all that the last scene, a film or a capture has freed.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -76,7 +87,10 @@ void Renderer::Paint(int width, int height, const Drawing& drawing, bool exact) 
   RemoveHidden(list.Quads(), list.Occluders(), list.Screen(), parts->visible);
   CutIntoTiles(parts->visible, list.Screen(), parts->tiled);
   // A reload of the same scene keeps its pictures.
-  if (std::exchange(parts->scene, Scenes::ActiveIndex()) != Scenes::ActiveIndex()) parts->atlas.Forget();
+  if (std::exchange(parts->scene, Scenes::ActiveIndex()) != Scenes::ActiveIndex()) {
+    parts->atlas.Forget();
+    ReturnFreeMemory();
+  }
   parts->atlas.Provide(parts->tiled, exact);
   statistics = parts->painter.Paint(parts->tiled, parts->atlas, width, height);
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -76,9 +77,13 @@ SDL_GLContext OpenContext(SDL_Window* window) {
   return context;
 }
 
-void SetIcon(SDL_Window* window, Picture picture) {
-  if (!picture) return;
-  Bitmap icon = ReadPng(ContentPath(picture->file));
+Bitmap ReadIcon(const std::string& name) {
+  const Picture picture = Picture::Named(name);
+  return picture ? ReadPng(ContentPath(picture->file)) : Bitmap();
+}
+
+void SetIcon(SDL_Window* window, Bitmap icon) {
+  if (icon.Empty()) return;
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                          icon.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
@@ -96,10 +101,13 @@ Vec2 Measure(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
 
 struct Window::Parts {
   explicit Parts(const Options& options)
-      : window(OpenWindow(options), SDL_DestroyWindow),
+      : icon(std::async(std::launch::async, ReadIcon, options.icon)),
+        window(OpenWindow(options), SDL_DestroyWindow),
         context(OpenContext(window.get()), SDL_GL_DeleteContext),
         heedsPlayer(options.heedsPlayer) {}
 
+  /// Finding it reads the index of all pictures, which is done while the display and the driver start.
+  std::future<Bitmap> icon;
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -115,7 +123,7 @@ struct Window::Parts {
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
-  SetIcon(parts->window.get(), Picture::Named(options.icon));
+  SetIcon(parts->window.get(), parts->icon.get());
   SDL_StopTextInput();
   if (parts->heedsPlayer) Screen::Fit(Measure(parts->window.get(), SDL_GL_GetDrawableSize));
   SetMailWaitHook([this] { KeepAlive(); });

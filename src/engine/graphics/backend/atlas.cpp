@@ -39,7 +39,8 @@ size_t TexelsOf(const PageSpace::Spot& spot) { return size_t(spot.width) * spot.
 
 void ForEachSource(std::span<const Patch> patches, const auto& visit) {
   for (auto first = patches.begin(); first != patches.end();) {
-    const auto end = std::find_if(first, patches.end(), [&](const Patch& each) { return each.source != first->source; });
+    const auto end =
+        std::find_if(first, patches.end(), [&](const Patch& each) { return each.source != first->source; });
     visit(std::span(first, end));
     first = end;
   }

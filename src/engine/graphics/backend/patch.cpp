@@ -1,6 +1,6 @@
 #include "engine/graphics/backend/patch.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace sirrel {
 namespace {
@@ -30,10 +30,13 @@ void ForEachTile(float start, float end, int length, int halvings, const auto& v
   }
 }
 
+/// Exact at both ends and between equal values, so that no crack opens between neighbouring quads.
+float Between(float from, float to, float share) { return share == 1 ? to : from + (to - from) * share; }
+
 Quad::Corner PointOf(const Quad& quad, float across, float down) {
   const auto mix = [&](float Quad::Corner::*field) {
     const auto& [a, b, c, d] = quad.corners;
-    return std::lerp(std::lerp(a.*field, b.*field, across), std::lerp(d.*field, c.*field, across), down);
+    return Between(Between(a.*field, b.*field, across), Between(d.*field, c.*field, across), down);
   };
   using Corner = Quad::Corner;
   const Corner& any = quad.corners[0];

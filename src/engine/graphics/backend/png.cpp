@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -10,10 +9,6 @@
 
 namespace sirrel {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-void StartCodec() { [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG); }
 
 /// The library's state for reading one file. It reports an error by a long jump, and prints nothing.
 struct PngReading {
@@ -70,18 +65,15 @@ Bitmap ReadPng(const std::string& path) {
 
 std::string EncodePng(const Bitmap& bitmap) {
   if (bitmap.Empty()) return {};
-  StartCodec();
-  const Surface surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
-                                         bitmap.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface) return {};
-
-  // Noise, which does not compress, grows a little.
-  std::string bytes(bitmap.pixels.size() * (sizeof(Pixel) + 1) + 4096, '\0');
-  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), int(bytes.size()));
-  bytes.resize(IMG_SavePNG_RW(surface.get(), stream, 0) == 0 ? SDL_RWtell(stream) : 0);
-  SDL_RWclose(stream);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = bitmap.width;
+  image.height = bitmap.height;
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string bytes(size, '\0');
+  const bool written = png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), 0, nullptr);
+  bytes.resize(written ? size : 0);
   return bytes;
 }
 

@@ -14,7 +14,7 @@ void PremultiplyAlpha(std::span<Pixel> pixels) {
 
 void Bitmap::ReadRows(const RowReader& reader) const {
   for (int y = 0; y < height; ++y) {
-    if (!reader(y, {&At(0, y), size_t(width)})) return;
+    if (!reader(y, {&At(0, y), static_cast<size_t>(width)})) return;
   }
 }
 

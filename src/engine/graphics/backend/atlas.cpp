@@ -35,7 +35,7 @@ void Upload(GLuint texture, const PageSpace::Spot& spot, const Bitmap& bitmap) {
                   bitmap.pixels.data());
 }
 
-size_t TexelsOf(const PageSpace::Spot& spot) { return size_t(spot.width) * spot.height; }
+size_t TexelsOf(const PageSpace::Spot& spot) { return static_cast<size_t>(spot.width) * spot.height; }
 
 void ForEachSource(std::span<const Patch> patches, const auto& visit) {
   for (auto first = patches.begin(); first != patches.end();) {

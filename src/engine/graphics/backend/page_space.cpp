@@ -10,7 +10,7 @@ constexpr int kFewestTexelsOfLarge = 50'000;
 }  // namespace
 
 std::optional<PageSpace::Spot> PageSpace::Take(int width, int height) {
-  const int lowest = int(free.size()) - Cells(height);
+  const int lowest = static_cast<int>(free.size()) - Cells(height);
   for (int i = 0; i <= lowest; ++i) {
     const int top = width * height < kFewestTexelsOfLarge ? i : lowest - i;
     const Row corners = Corners(top, Cells(width), Cells(height));

@@ -19,7 +19,7 @@ class PageSpace {
 
   explicit PageSpace(int height = 0) : free(height / kCell, Row().set()) {}
 
-  int Height() const { return int(free.size()) * kCell; }
+  int Height() const { return static_cast<int>(free.size()) * kCell; }
   /// Small spots gather at the top and large ones at the bottom, so that the small do not break up the free space.
   std::optional<Spot> Take(int width, int height);
   void GiveBack(const Spot& spot) { Mark(spot, true); }

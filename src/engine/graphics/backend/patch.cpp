@@ -20,9 +20,9 @@ bool IsTiled(const Quad& quad) {
 /// The side runs from `start` to `end` in shares of the source's `length`.
 void ForEachTile(float start, float end, int length, int halvings, const auto& visit) {
   if (start == end) return;
-  const float side = float(Patch::kTileSide << halvings) / length;
+  const float side = static_cast<float>(Patch::kTileSide << halvings) / length;
   const int last = (HalvedLength(length, halvings) - 1) / Patch::kTileSide;
-  const auto tileAt = [&](float at) { return std::clamp(int(at / side), 0, last); };
+  const auto tileAt = [&](float at) { return std::clamp(static_cast<int>(at / side), 0, last); };
   const float low = std::min(start, end), high = std::max(start, end);
   for (int tile = tileAt(low); tile <= tileAt(high); ++tile) {
     const float from = tile == tileAt(low) ? low : tile * side, to = tile == tileAt(high) ? high : (tile + 1) * side;
@@ -50,7 +50,7 @@ void AddTiles(const Quad& quad, const PixelBox& screen, std::vector<Quad>& tiled
       Quad part = quad;
       part.corners = {PointOf(quad, left, top), PointOf(quad, right, top), PointOf(quad, right, bottom),
                       PointOf(quad, left, bottom)};
-      part.tile = {uint8_t(column), uint8_t(row)};
+      part.tile = {static_cast<uint8_t>(column), static_cast<uint8_t>(row)};
       if (!part.Box().Within(screen).Empty()) tiled.push_back(part);
     });
   });
@@ -62,7 +62,7 @@ int Inside(int at, int length, bool wraps) {
 
 /// Fills `to` from the source's `row`, starting at column `left`, which may lie outside it.
 void CopyRow(const BitmapSource& source, const Pixel* row, int left, std::span<Pixel> to) {
-  const int count = int(to.size()), begin = std::max(-left, 0), end = std::min(source.width - left, count);
+  const int count = static_cast<int>(to.size()), begin = std::max(-left, 0), end = std::min(source.width - left, count);
   std::copy(row + left + begin, row + left + end, to.begin() + begin);
   for (int x = 0; x < begin; ++x) to[x] = row[Inside(left + x, source.width, source.wrapsX)];
   for (int x = end; x < count; ++x) to[x] = row[Inside(left + x, source.width, source.wrapsX)];
@@ -99,14 +99,14 @@ std::vector<Bitmap> Decode(std::span<const Patch> patches) {
     for (int y = 0; y < bitmap.height; ++y) {
       copies.push_back({Inside((area.top - 1) * scale + y, source.height, source.wrapsY),
                         (area.left - 1) * scale,
-                        {&bitmap.At(0, y), size_t(bitmap.width)}});
+                        {&bitmap.At(0, y), static_cast<size_t>(bitmap.width)}});
     }
   }
   std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.fromRow < b.fromRow; });
 
   auto next = copies.begin();
   source.ReadRows([&](int y, std::span<const Pixel> row) {
-    if (int(row.size()) != source.width) return false;
+    if (static_cast<int>(row.size()) != source.width) return false;
     for (; next != copies.end() && next->fromRow == y; ++next) CopyRow(source, row.data(), next->left, next->to);
     return next != copies.end();
   });

@@ -26,7 +26,9 @@ struct Patch {
   bool operator==(const Patch&) const = default;
 
   /// Unlike the source's address, never used for another patch.
-  uint64_t Key() const { return uint64_t(source->id) << 24 | halvings << 16 | tile.column << 8 | tile.row; }
+  uint64_t Key() const {
+    return static_cast<uint64_t>(source->id) << 24 | halvings << 16 | tile.column << 8 | tile.row;
+  }
   Area Texels() const;
 };
 

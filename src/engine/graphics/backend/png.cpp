@@ -37,7 +37,7 @@ bool ReadRows(PngReading& reading, std::FILE* file, const RowReader& reader) {
   png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
   png_read_update_info(png, reading.info);
   reading.row.resize(png_get_image_width(png, reading.info));
-  for (int y = 0; y < int(png_get_image_height(png, reading.info)); ++y) {
+  for (int y = 0; y < static_cast<int>(png_get_image_height(png, reading.info)); ++y) {
     png_read_row(png, reinterpret_cast<png_bytep>(reading.row.data()), nullptr);
     if (!reader(y, reading.row)) break;
   }
@@ -55,7 +55,7 @@ bool ReadPngRows(const std::string& path, const RowReader& reader) {
 Bitmap ReadPng(const std::string& path) {
   Bitmap bitmap;
   const bool read = ReadPngRows(path, [&](int y, std::span<const Pixel> row) {
-    bitmap.width = int(row.size());
+    bitmap.width = static_cast<int>(row.size());
     bitmap.height = y + 1;
     bitmap.pixels.insert(bitmap.pixels.end(), row.begin(), row.end());
     return true;

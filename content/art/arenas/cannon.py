@@ -16,7 +16,8 @@ def cannon(s):
     """The barrel, pointing down from its pivot."""
     brass = s.along(-44, 0, 44, 0, *BRASS[::-1], BRASS[1])
     outlined(s, disc(0, -76, 13), brass)
-    outlined(s, lathe(0, 0, spline([(1, -66), (28, -58), (42, -30), (40, 20), (31, 90), (29, 128), (42, 156)], 5)), brass)
+    profile = spline([(1, -66), (28, -58), (42, -30), (40, 20), (31, 90), (29, 128), (42, 156)], 5)
+    outlined(s, lathe(0, 0, profile), brass)
     for y, half in ((-28, 45), (44, 40), (118, 33), (154, 46)):
         outlined(s, poly(soften([(-half, y - 6), (half, y - 6), (half, y + 6), (-half, y + 6)], 0.08)), brass)
     s.fill(star(0, 82, 19, 5, 0.45, 0), "#7c4418")
@@ -25,7 +26,8 @@ def cannon(s):
 
 @picture((-110, -135, 130, 10), density=110)
 def carriage(s):
-    cheek = [(-62, -22), (-38, -112), (-14, -124), (18, -124), (36, -84), (62, -80), (70, -46), (104, -38), (116, 2), (70, 2)]
+    cheek = [(-62, -22), (-38, -112), (-14, -124), (18, -124), (36, -84), (62, -80),
+             (70, -46), (104, -38), (116, 2), (70, 2)]
     outlined(s, poly(cheek), s.down(-124, 0, LIT_TIMBER, TIMBER))
     s.line(trace([(-40, -84), (34, -84)]) + trace([(-50, -48), (68, -48)]), KEYLINE, 2, 0.5)
     for x, y, r in ((0, -102, 12), (50, -64, 4), (88, -22, 4)):

@@ -62,8 +62,7 @@ def roof_crystals(s):
 @picture((-170, -150, 170, 60), variants=3)
 def boulder(s):
     r = 14 + 20 * s.variant
-    for x, k in ((0, 1), (r * 0.95, 0.5), (-r * 0.95, 0.32)):
-        boulder(s, x, -r * k * 0.42, r * k, ROCK)
+    boulder_heap(s, r, ROCK)
 
 
 @picture((-150, -180, 150, 120), variants=2)

@@ -79,7 +79,8 @@ def seal(s):
     """The total is written on it."""
     for side in (-1, 1):
         with s.group(f'transform="scale({side} 1)"'):
-            s.sheet(poly([(4, 40), (58, 26), (98, 134), (64, 122), (44, 152)]), s.down(40, 150, "#5c1658", "#b0308c"), GOLD)
+            s.sheet(poly([(4, 40), (58, 26), (98, 134), (64, 122), (44, 152)]),
+                    s.down(40, 150, "#5c1658", "#b0308c"), GOLD)
             spray = _laurel(70, 44, -0.2, 140, -0.5, 32)
             s.line(spray, KEYLINE, 3)
             s.fill(spray, gilt(s, -40, 90))

@@ -91,8 +91,7 @@ def dry_grass(s):
 @picture((-170, -150, 170, 60), variants=3)
 def boulder(s):
     r = 6 + 20 * s.variant
-    for x, k in ((0, 1), (r * 0.95, 0.5), (-r * 0.95, 0.32)):
-        boulder(s, x, -r * k * 0.42, r * k, SAND)
+    boulder_heap(s, r, SAND)
 
 
 @picture((-90, -110, 100, 14), variants=2)

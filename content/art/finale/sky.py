@@ -18,7 +18,8 @@ def starless_sky(s):
 def relit_sky(s):
     """Day comes up on the left, and night keeps the right."""
     s.fill(s.frame, s.down(0, 760, "#101650", "#223080", "#5c50a4", "#d88cb0"))
-    s.fill(s.frame, s.around(-620, 700, 1150, "#fff0b8", ("#ffb878", 0.9), ("#e0709c", 0.5), ("#7c48a4", 0), squash=0.7))
+    s.fill(s.frame, s.around(-620, 700, 1150, "#fff0b8", ("#ffb878", 0.9), ("#e0709c", 0.5), ("#7c48a4", 0),
+                             squash=0.7))
     river = spline([(-420, -40), (0, 150), (480, 330), (1060, 400)], 30)
     s.line(river, "#8fa8ff", 150, 0.25, blur=44)
     s.fill("".join(disc(x + rnd(-70, 70), y + rnd(-56, 56), rnd(0.6, 1.5)) for x, y in river * 4), STARLIGHT, 0.7)

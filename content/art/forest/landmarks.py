@@ -2,7 +2,7 @@
 
 from paint import *
 
-from ._colours import BARK_RIM, CREEPER, FIREFLY, MOONLIGHT, PLANT, PLANT_RIM, STONE, TOADSTOOL
+from ._colours import BARK_RIM, CREEPER, FIREFLY, MOONLIGHT, PLANT, PLANT_RIM, TOADSTOOL
 from ._trees import crown, moss, stone_sheet, timber_sheet
 
 LAMPLIGHT = "#f4ecc0"

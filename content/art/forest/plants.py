@@ -46,8 +46,7 @@ def mushrooms(s):
 @picture((-170, -150, 170, 60), variants=3)
 def boulder(s):
     r = 14 + 20 * s.variant
-    for x, k in ((0, 1), (r * 0.95, 0.5), (-r * 0.95, 0.32)):
-        boulder(s, x, -r * k * 0.42, r * k, STONE._replace(lip="#4f84a8"))
+    boulder_heap(s, r, STONE._replace(lip="#4f84a8"))
     moss(s, [(-r * 0.2, -r * 1.02, r * 0.45)])
 
 

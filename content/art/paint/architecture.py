@@ -2,31 +2,8 @@
 
 from math import cos, pi, sin, tau
 
-from .geometry import (
-    DOWN,
-    UP,
-    arc,
-    box,
-    disc,
-    heading,
-    lathe,
-    lerp,
-    mirror,
-    mix,
-    place,
-    polar,
-    poly,
-    ribbon,
-    rnd,
-    rng,
-    roughen,
-    scatter,
-    spline,
-    star,
-    steps,
-    trace,
-    walk,
-)
+from .geometry import (DOWN, UP, arc, box, disc, heading, lathe, lerp, mirror, mix, place, polar, poly, ribbon, rnd,
+                       rng, roughen, scatter, spline, star, steps, trace, walk)
 from .plants import leaf
 from .sky import bolt
 

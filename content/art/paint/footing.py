@@ -1,32 +1,7 @@
 """What can be stood on: stonework under a lit edge."""
 
-from .geometry import (
-    DOWN,
-    UNIT,
-    below,
-    box,
-    curl,
-    disc,
-    heading,
-    height,
-    lathe,
-    lerp,
-    mix,
-    noise,
-    place,
-    poly,
-    ribbon,
-    rnd,
-    roughen,
-    sag,
-    scatter,
-    soften,
-    spline,
-    star,
-    steps,
-    trace,
-    walk,
-)
+from .geometry import (DOWN, UNIT, below, box, curl, disc, height, lathe, lerp, mix, noise, place, poly, ribbon, rnd,
+                       roughen, sag, scatter, soften, star, steps, trace, walk)
 from .light import glow
 from .plants import grass, leaf, limb, vine
 from .rock import blocks, boulder, cells, chisel, rock, stalactite
@@ -185,40 +160,3 @@ def rope_bridge(s, x0, y0, x1, y1, wood, edge, k=1):
             0.7,
         )
     s.fill("".join(vine(x, y + 8 * k, rnd(25, 70) * k, 10 * k) for x, y in deck[2::4]), wood)
-
-
-def leaf_platform(s, x, y, root, tone, flip=1):
-    """A great leaf to stand on, its stalk rising from `root`."""
-    edge, lip, face, deep = tone
-    stalk = spline(
-        [
-            root,
-            (lerp(root[0], x - flip * 130, 0.8) + 25, lerp(root[1], y, 0.5)),
-            (x - flip * 128, y + 62),
-            (x - flip * 84, y + 14),
-        ],
-        12,
-    )
-    shoots = "".join(
-        curl(*stalk[i], heading(stalk, i) + side * 0.7, 100, 5, side * 11)
-        + leaf(*stalk[i - 3], heading(stalk, i) - side * 0.8, 58)
-        for i, side in ((8, 1), (15, -1), (22, 1))
-    )
-    s.sheet(ribbon(stalk, 20, 8) + shoots, s.down(y, s.bottom, face, deep), mix(lip, face, 0.3), edge=(-1.5, -1.5))
-    top = place(spline([(-92, 10), (-66, 1), (0, 0), (66, 0), (104, -9)]), x, y, flip=flip)
-    under = place(spline([(104, -9), (70, 26), (10, 48), (-56, 44), (-92, 10)], 6), x, y, flip=flip)
-    d = poly(top + [(u + flip * 3 * (i % 2), v + 4 * (i % 2)) for i, (u, v) in enumerate(under)])
-    s.sheet(d, s.down(y, y + 50, lip, mix(lip, face, 0.6), face), deep, 0.3, (0, 3))
-    rib = place(spline([(-90, 12), (-20, 18), (50, 10), (100, -7)]), x, y, flip=flip)
-    with s.inside(d):
-        s.fill(
-            ribbon(rib, 4, 1)
-            + "".join(
-                ribbon(walk(*rib[i], heading(rib, i) + side * 0.8, 44, -side * 0.4, n=5), 2, 0.4)
-                for i in range(2, 21, 3)
-                for side in (-1, 1)
-            ),
-            edge,
-            0.5,
-        )
-    s.line(top, edge, 3.5)

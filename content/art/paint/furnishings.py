@@ -3,28 +3,8 @@
 from math import cos, pi, sin, tau
 
 from .architecture import arch, gear, sunburst
-from .geometry import (
-    UP,
-    arc,
-    box,
-    curl,
-    disc,
-    lathe,
-    lerp,
-    mix,
-    place,
-    polar,
-    poly,
-    ribbon,
-    rnd,
-    rng,
-    sag,
-    sliver,
-    spline,
-    star,
-    steps,
-    trace,
-)
+from .geometry import (UP, arc, box, curl, disc, lathe, lerp, mix, place, polar, poly, ribbon, rnd, rng, sag, sliver,
+                       spline, star, steps, trace)
 from .light import glow, motes
 from .palettes import GOLD, GOLD_HI
 from .props import gilt

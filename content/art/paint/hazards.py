@@ -3,37 +3,11 @@
 from math import pi, tau
 
 from .architecture import chain, sunburst
-from .geometry import (
-    UP,
-    arc,
-    below,
-    box,
-    curl,
-    disc,
-    heading,
-    lathe,
-    mix,
-    place,
-    polar,
-    poly,
-    ribbon,
-    ring,
-    rnd,
-    roughen,
-    scatter,
-    sliver,
-    soften,
-    spline,
-    star,
-    steps,
-    trace,
-    walk,
-)
-from .light import glow, motes
+from .geometry import (UP, arc, below, box, curl, disc, heading, lathe, mix, place, polar, poly, ribbon, ring, rnd,
+                       roughen, scatter, sliver, soften, spline, star, steps, walk)
+from .light import glow
 from .palettes import EMBER, EMBER_HI, EMBER_LO
 from .plants import leaf
-from .rock import boulder, crystals
-from .sky import bolt
 
 
 def thorns(s, x0, x1, y):
@@ -59,27 +33,6 @@ def thorns(s, x0, x1, y):
         "#0a0614",
         EMBER_LO,
     )
-
-
-def lightning_barrier(s, x, y0, y1, tone, cyan):
-    """A bolt between two clusters of crystal."""
-    glow(s, x, (y0 + y1) / 2, 170, EMBER, 0.5, 1.7)
-    for y, a in ((y0, pi), (y1, 0)):
-        crystals(s, x, y, 100, cyan, "#1c5f9c", a, 0.7)
-        for u, r in ((-64, 11), (62, 15), (-38, 27), (36, 21), (2, 14)):
-            boulder(s, x + u, y + (-2 if a else -4), r, (cyan, "#58b8e0", "#20345e", tone[3]))
-    main = bolt(x, y0 + 92, x, y1 - 92, 26)
-    forks = "".join(trace(bolt(x, y0 + 92, x, y1 - 92, 54)) for _ in range(3))
-    forks += "".join(trace(bolt(*p, p[0] + rnd(-62, 62), p[1] + rnd(-30, 40), 12, 3)) for p in main[3::4])
-    s.line(forks + trace(main), EMBER, 13, 0.8, blur=8)
-    s.line(forks, EMBER, 3.6)
-    s.line(forks, EMBER_HI, 1.3)
-    for colour, w in ((EMBER, 11), (cyan, 6), ("#ffffff", 3.2)):
-        s.line(main, colour, w)
-    for y in (y0 + 92, y1 - 92):
-        glow(s, x, y, 70, cyan, 0.9)
-        s.fill(star(x, y, 34, 4, 0.13, 0.3), "#ffffff")
-    motes(s, 14, x - 70, y0 + 80, x + 70, y1 - 80, EMBER)
 
 
 def turret(s, x, y, tone):

@@ -2,29 +2,8 @@
 
 from math import atan2, cos, pi, sin, tau
 
-from .geometry import (
-    DOWN,
-    UP,
-    arc,
-    curl,
-    disc,
-    heading,
-    height,
-    lerp,
-    mix,
-    noise,
-    place,
-    polar,
-    poly,
-    ribbon,
-    rnd,
-    rng,
-    scatter,
-    sliver,
-    spline,
-    steps,
-    walk,
-)
+from .geometry import (DOWN, UP, arc, curl, disc, heading, height, lerp, mix, noise, place, polar, poly, ribbon, rnd,
+                       rng, scatter, sliver, spline, steps, walk)
 from .light import glow
 
 

@@ -3,33 +3,11 @@
 from math import pi, sin, tau
 
 from .architecture import arch, chain, gear, timber
-from .geometry import (
-    UNIT,
-    UP,
-    arc,
-    box,
-    curl,
-    disc,
-    heading,
-    lathe,
-    mix,
-    place,
-    polar,
-    poly,
-    ribbon,
-    ring,
-    roughen,
-    sag,
-    spline,
-    star,
-    steps,
-    trace,
-)
+from .geometry import (UNIT, UP, arc, box, curl, disc, heading, lathe, place, polar, poly, ribbon, ring, roughen, sag,
+                       spline, trace)
 from .light import flame, glow, motes
 from .palettes import GOLD, GOLD_HI, GOLD_LO
 from .plants import bark, sprig, vine
-from .rock import boulder
-from .sky import moon_phase
 
 
 def gilt(s, y0, y1):
@@ -55,15 +33,6 @@ def torch(s, x, y):
     s.line([(x - 26, top - 3), (x + 26, top - 3)], GOLD_HI, 2.5)
     glow(s, x, top - 26, 70, "#ff9d2e", 0.4)
     motes(s, 7, x - 26, top - 115, x + 30, top - 55, GOLD, 1.8)
-
-
-def tokens(s, *spots):
-    """Gold sparks to collect."""
-    for x, y in spots:
-        glow(s, x, y, 46, "#ffab2e", 0.6)
-        s.sheet(star(x, y, 14, 4, 0.48), gilt(s, y - 14, y + 14), "#5c3212", edge=(0, 2))
-        s.line(star(x, y, 14, 4, 0.48), "#7a4410", 1.2)
-        s.fill(star(x, y, 7), "#ffffff")
 
 
 def lift(s, x, y, top, foot):
@@ -145,43 +114,3 @@ def cage(s, x, hook, y, k, iron):
     s.line(bars, gilt(s, y - 130 * k, y + 10), 2.2 * k)
     s.sheet(box(x - 9 * k, y - 42 * k, 18 * k, 16 * k) + ring(x, y - 44 * k, 7 * k, 2.5 * k), GOLD, iron, edge=(0, 2))
     s.fill(disc(x, y - 35 * k, 2.6 * k), iron)
-
-
-def seesaw(s, x, y, tone, tilt=-0.17):
-    """A beam on a stone pivot, weighted with a boulder."""
-    pivot = x, y - 62
-    a, b = polar(*pivot, tilt, -2.7 * UNIT), polar(*pivot, tilt, 2.7 * UNIT)
-    s.sheet(
-        lathe(x, y, [(50, 4), (48, -12), (36, -14), (32, -28), (22, -30), (10, -62)]),
-        s.down(y - 60, y, tone[2], tone[3]),
-        tone[1],
-        edge=(-2, -1),
-    )
-    timber(s, a, b, 18, "#4d2620")
-    s.line(place([a, b], 0, -9), GOLD_HI, 3.5)
-    s.fill(
-        "".join(ribbon([polar(*pivot, tilt, u), polar(*pivot, tilt, u + 11)], 22) for u in (-170, -92, 81, 159)), GOLD
-    )
-    glow(s, *pivot, 90, GOLD, 0.5)
-    s.sheet(disc(*pivot, 18), gilt(s, y - 84, y - 40), tone[3], edge=(0, 2))
-    s.fill(star(*pivot, 13, 8, 0.45), GOLD_LO)
-    u, v = polar(*pivot, tilt, -128)
-    boulder(s, u - 4, v - 34, 32, (tone[0], "#ffb884", "#3c1634", tone[3]), 0.9)
-
-
-def moon_slots(s, x, y, tone):
-    """A lectern of five moon phases; two are set, three wait."""
-    edge, lip, face, deep = tone
-    spots = [polar(x, y + 50, a, 190) for a in steps(UP - 0.68, UP + 0.68, 4)]
-    d = ribbon(arc(x, y + 50, 190, UP - 0.68, UP + 0.68), 34) + "".join(disc(*p, 32) for p in spots)
-    d += lathe(x, y, [(62, 0), (58, -12), (30, -20), (14, -46), (22, -60), (12, -72), (26, -120)])
-    d += "".join(curl(x + u * 10, y - 30, UP + u * 0.9, 150, 8, u * 9.5) for u in (-1, 1))
-    s.sheet(d, s.down(y - 170, y, face, deep), lip, 0.4)
-    for i, (p, phase) in enumerate(zip(spots, (-0.75, -0.5, 0, 0.5, 0.75))):
-        s.fill(disc(*p, 25), s.dark)
-        s.line(disc(*p, 26), GOLD, 2.6)
-        if i in (0, 2):
-            glow(s, *p, 75, GOLD, 0.6)
-            s.fill(moon_phase(*p, 20, phase), gilt(s, p[1] - 20, p[1] + 24))
-        else:
-            s.fill(moon_phase(*p, 20, phase), mix(face, lip, 0.55))

@@ -43,6 +43,12 @@ def boulder(s, x, y, r, tone, squash=0.75):
     chisel(s, pts, x, y, mix(tone[2], tone[1], 0.6), tone[2], tone[3])
 
 
+def boulder_heap(s, r, tone):
+    """A boulder that rests on the origin, with a smaller one on either side."""
+    for x, k in ((0, 1), (r * 0.95, 0.5), (-r * 0.95, 0.32)):
+        boulder(s, x, -r * k * 0.42, r * k, tone)
+
+
 def crags(s, spots, paint, light, op):
     """Peaks (x, foot, height, width), each with a face turned to the key light."""
     for x, y, h, w in spots:

@@ -2,25 +2,8 @@
 
 from math import atan2, cos, pi
 
-from .geometry import (
-    DOWN,
-    UP,
-    arc,
-    below,
-    disc,
-    height,
-    lerp,
-    mix,
-    place,
-    polar,
-    poly,
-    rnd,
-    scatter,
-    sliver,
-    star,
-    steps,
-    walk,
-)
+from .geometry import (DOWN, UP, arc, below, disc, height, lerp, mix, place, polar, poly, rnd, scatter, sliver, star,
+                       steps, walk)
 from .light import glow
 from .rock import ridge
 

@@ -2,7 +2,7 @@
 
 from paint import *
 
-from ._night import ICE, IRON, MAGENTA, MOONLIGHT, RIM, SILVER, ironwork, marble
+from ._night import ICE, IRON, MAGENTA, MOONLIGHT, SILVER, ironwork, marble
 from ._puzzles import RECESS, board, gold, recess, rounded, tile
 
 WIRE_HEIGHTS = {"low": 36, "mid": 0, "high": -36}

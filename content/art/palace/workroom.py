@@ -2,8 +2,8 @@
 
 from paint import *
 
-from ._night import ICE, IRON, MAGENTA, MOONLIGHT, RIM, SILVER, ironwork, marble
-from ._puzzles import RECESS, gold, jewel, sign
+from ._night import ICE, MAGENTA, MOONLIGHT, RIM, SILVER, ironwork, marble
+from ._puzzles import RECESS, gold, sign
 
 FLAME = "#ffa040"
 BOWL = disc(0, 14, 46)

@@ -8,7 +8,8 @@ _DENSITY = 130
 
 
 def _glow(s, y, r, colour, strength, squash=1):
-    s.fill(disc(0, y, r, r * squash), s.around(0, y, r, (colour, strength), (colour, strength * 0.35), (colour, 0), squash=squash))
+    s.fill(disc(0, y, r, r * squash),
+           s.around(0, y, r, (colour, strength), (colour, strength * 0.35), (colour, 0), squash=squash))
 
 
 @picture((-14, -24, 14, 76), density=_DENSITY)

@@ -7,7 +7,8 @@ PAPER, INK, NIGHT = "#fff6e0", "#0a0a24", "#0e1238"
 
 def _card(half_width, half_height, r):
     corners = enumerate(((1, 1), (-1, 1), (-1, -1), (1, -1)))
-    turns = (arc(u * (half_width - r), v * (half_height - r), r, i * pi / 2, (i + 1) * pi / 2, 14) for i, (u, v) in corners)
+    turns = (arc(u * (half_width - r), v * (half_height - r), r, i * pi / 2, (i + 1) * pi / 2, 14)
+             for i, (u, v) in corners)
     return poly([point for turn in turns for point in turn])
 
 

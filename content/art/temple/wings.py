@@ -19,7 +19,8 @@ def _serpent():
 
 
 def _three_lights():
-    return "".join(flame(x, y, 44) + lathe(x, y + 6, [(26, 0), (16, 16), (4, 20), (10, 34)]) for x, y in ((-64, 22), (0, -4), (64, 22)))
+    return "".join(flame(x, y, 44) + lathe(x, y + 6, [(26, 0), (16, 16), (4, 20), (10, 34)])
+                   for x, y in ((-64, 22), (0, -4), (64, 22)))
 
 
 @picture((-230, -230, 230, 230), variants=3, density=64)
@@ -28,7 +29,8 @@ def mural(s):
     glow(s, 0, 0, 228, TURQUOISE, 0.3)
     s.sheet(voussoirs(0, 0, 142, 24, 22, 0, tau), "#245450", "#4c9088", edge=(0, -1.5))
     s.fill(disc(0, 0, 140), s.around(0, 0, 140, "#17484c", "#0c282c"))
-    s.fill("".join(star(*polar(0, 0, a, 154), 7, 4, 0.45, a) for a in steps(pi / 22, tau + pi / 22, 22)), TURQUOISE, 0.7)
+    studs = [star(*polar(0, 0, a, 154), 7, 4, 0.45, a) for a in steps(pi / 22, tau + pi / 22, 22)]
+    s.fill("".join(studs), TURQUOISE, 0.7)
     design = (_sun_and_moon, _serpent, _three_lights)[s.variant - 1]()
     s.fill(design, TURQUOISE, 0.7, blur=7)
     s.fill(design + ring(0, 0, 131, 2), "#7fe0d0", 0.8)

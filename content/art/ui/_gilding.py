@@ -3,7 +3,7 @@
 from paint import *
 
 NIGHT, NIGHT_LO, INK = "#242a6c", "#0e1238", "#0a0a24"
-CREAM, PARCHMENT, KEYLINE = "#fff4d6", "#f0d9a8", "#3c200e"
+CREAM, KEYLINE = "#fff4d6", "#3c200e"
 SILVER = "#c9d4f6"
 
 

@@ -14,6 +14,7 @@ inline Vec2 Towards(Vec2 gap) { return {Towards(gap.x), Towards(gap.y)}; }
 /// Runs to the place's x, or flies to its x and y, and stops there.
 void GoTo(Bot& bot, const Place& place);
 
+/// How to make one jump.
 struct Leap {
   /// Runs until this x and jumps there; without it, jumps at once.
   std::optional<float> from{};

@@ -134,7 +134,8 @@ TEST_F(RendererTest, ALargePictureIsHeldOnlyWhereItIsSeenAndShowsNoSeams) {
   constexpr int kLeft = 400, kTop = 200;
   for (const float mirror : {1.0f, -1.0f}) {
     const Bitmap shot = renderer->Capture(kWidth, kHeight, [&](DrawList& list) {
-      const Rect area = {{-kLeft, float(kHeight + kTop - sky->height)}, {float(sky->width - kLeft), kHeight + kTop}};
+      const Rect area = {{-kLeft, static_cast<float>(kHeight + kTop - sky->height)},
+                         {static_cast<float>(sky->width - kLeft), kHeight + kTop}};
       list.AddPart(sky, sky->rect, area, Affine::Of({mirror < 0 ? kWidth : 0.0f, 0}, 0, {mirror, 1}));
     });
     for (int i = 0; i < kWidth * kHeight; ++i) {

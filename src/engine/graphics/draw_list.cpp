@@ -16,7 +16,8 @@ constexpr float kMostTexelsPerPixel = 1.8f;
 constexpr float kFaintest = 0.5f / 255;
 constexpr int kMostTiles = 4096;
 
-uint8_t Byte(float value) { return uint8_t(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative, and this runs for every vertex.
+uint8_t Byte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f); }
 
 uint8_t Halvings(float texels, float pixels) {
   uint8_t halvings = 0;
@@ -60,7 +61,7 @@ std::vector<Stretch> Stretches(Stretch whole, bool tiles, float firstBorder, flo
 }  // namespace
 
 void DrawList::Begin(int pixelWidth, int pixelHeight, float margin) {
-  pixels = {float(pixelWidth), float(pixelHeight)};
+  pixels = {static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
   screen = {-margin, -margin, pixels.x + margin, pixels.y + margin};
   quads.clear();
   occluders.clear();

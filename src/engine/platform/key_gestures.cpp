@@ -57,7 +57,9 @@ void KeyGestures::Step() {
 Vec2 KeyGestures::Course() {
   if (Pressed({LEFT, A})) lastSide = -1;
   if (Pressed({RIGHT, D})) lastSide = 1;
-  const auto axis = [](bool less, bool more, float both) { return less && more ? both : float(more) - float(less); };
+  const auto axis = [](bool less, bool more, float both) {
+    return less && more ? both : static_cast<float>(more) - static_cast<float>(less);
+  };
   const Vec2 course{axis(Held({LEFT, A}), Held({RIGHT, D}), lastSide), axis(Held({DOWN, S}), Held({UP, W, SPACE}), 0)};
   return course.x != 0 && course.y != 0 ? course * kDiagonal : course;
 }

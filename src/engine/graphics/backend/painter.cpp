@@ -103,11 +103,11 @@ Painter::~Painter() {
 }
 
 DrawStatistics Painter::Paint(std::span<const Quad> quads, const Atlas& atlas, int width, int height) {
-  Gather(quads, atlas, {0, 0, float(width), float(height)});
+  Gather(quads, atlas, {0, 0, static_cast<float>(width), static_cast<float>(height)});
   MergeSmallBatches();
   Upload();
 
-  DrawStatistics statistics{.drawCalls = int(batches.size()), .texturePixels = atlas.Texels()};
+  DrawStatistics statistics{.drawCalls = static_cast<int>(batches.size()), .texturePixels = atlas.Texels()};
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   Masking previous = Masking::NONE;

@@ -60,13 +60,15 @@ GroundFill::GroundFill(std::span<const Edge> edges, Picture picture, float fadeD
     }
   }
   if (!picture) return;
-  columnsInTile = std::max(1, int(std::round(picture->rect.Width() / kUsualCell)));
-  rowsInTile = std::max(1, int(std::round(picture->rect.Height() / kUsualCell)));
+  columnsInTile = std::max(1, static_cast<int>(std::round(picture->rect.Width() / kUsualCell)));
+  rowsInTile = std::max(1, static_cast<int>(std::round(picture->rect.Height() / kUsualCell)));
   cellSize = {picture->rect.Width() / columnsInTile, picture->rect.Height() / rowsInTile};
 }
 
 void GroundFill::Draw(DrawList& list, const Rect& seen, const Affine& place, const Paint& paint) {
-  const auto chunkAt = [](float offset, float cell) { return int(std::floor(offset / (cell * kChunkCells))); };
+  const auto chunkAt = [](float offset, float cell) {
+    return static_cast<int>(std::floor(offset / (cell * kChunkCells)));
+  };
   std::vector<const Chunk*> shown;
   for (int y = chunkAt(seen.min.y - anchor.y, cellSize.y); y <= chunkAt(seen.max.y - anchor.y, cellSize.y); ++y) {
     for (int x = chunkAt(seen.min.x - anchor.x, cellSize.x); x <= chunkAt(seen.max.x - anchor.x, cellSize.x); ++x) {
@@ -107,7 +109,7 @@ GroundFill::Chunk GroundFill::Build(int chunkX, int chunkY) const {
       if (shapes.empty()) continue;
       const auto near = Touching<Side>(nearChunk, cell.Grown(fadeDepth));
       const bool whole = shapes[0] == Shape{cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
-      inside[y] |= uint32_t(whole) << x;
+      inside[y] |= static_cast<uint32_t>(whole) << x;
       for (const Shape& shape : shapes) chunk.textured.push_back(Textured(shape, left + x, bottom + y, near));
     }
   }
@@ -148,8 +150,9 @@ std::vector<GroundFill::Shape> GroundFill::GroundIn(const Rect& cell, std::span<
     std::sort(heights.begin(), heights.end());
     for (size_t j = 0; j + 1 < heights.size(); j += 2) {
       const auto &floor = heights[j], &roof = heights[j + 1];
-      if (floor[0] < roof[0])
+      if (floor[0] < roof[0]) {
         shapes.push_back({{{left, floor[1]}, {right, floor[2]}, {right, roof[2]}, {left, roof[1]}}});
+      }
     }
   }
   return shapes;

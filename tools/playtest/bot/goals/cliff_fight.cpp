@@ -90,8 +90,9 @@ class CliffFight : Arena {
     bot.Steer(std::abs(gap) > 0.6f ? Sign(gap) : 0);
     const bool below = Soles() < footing.y - 0.2f;
     const bool atBrink = !Physics::Raycast(bot.Where() + Vec2{Sign(gap) * 0.5f, 0}, {0, -1}, 1.5f, {"Walkable"});
-    if (Grounded() ? (below && std::abs(gap) < 6) || (atBrink && std::abs(gap) > 2) : below && bot.Velocity().y < 0)
+    if (Grounded() ? (below && std::abs(gap) < 6) || (atBrink && std::abs(gap) > 2) : below && bot.Velocity().y < 0) {
       Jump();
+    }
   }
 
   void GoForTheLever() {

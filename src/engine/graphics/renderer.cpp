@@ -57,6 +57,7 @@ void Renderer::Draw(int width, int height) {
 }
 
 Bitmap Renderer::Capture(int width, int height) {
+  ReturnFreeMemory();
   const Target target(width, height);
   if (!target.Usable()) return {};
   DrawFramed(width, height, true);

@@ -64,7 +64,7 @@ void Atlas::Provide(std::span<const Quad> quads, bool exact) {
   });
   ForEachSource({missing.begin(), later}, [&](std::span<const Patch> patches) {
     const std::vector<Bitmap> bitmaps = Decode(patches);
-    for (size_t i = 0; i < patches.size(); ++i) Store(patches[i], bitmaps[i], now);
+    for (size_t i = 0; i < patches.size(); ++i) Store(patches[i], bitmaps[i], true);
   });
   Request({later, missing.end()});
   StoreDecoded();
@@ -133,12 +133,12 @@ void Atlas::StoreDecoded() {
     if (!decoded) return;
     requested.erase(decoded->patch.Key());
     if (entries.contains(decoded->patch.Key())) continue;
-    Store(decoded->patch, decoded->bitmap, expectedAt);
+    Store(decoded->patch, decoded->bitmap, false);
     stored += decoded->bitmap.pixels.size();
   }
 }
 
-void Atlas::Store(const Patch& patch, const Bitmap& bitmap, uint64_t keptFrom) {
+void Atlas::Store(const Patch& patch, const Bitmap& bitmap, bool inSight) {
   const BitmapSource& source = *patch.source;
   if (const auto old = entries.find(patch.Key()); old != entries.end()) {
     Entry& entry = old->second;
@@ -151,7 +151,8 @@ void Atlas::Store(const Patch& patch, const Bitmap& bitmap, uint64_t keptFrom) {
 
   Entry entry{.place = {}, .spot = {0, 0, bitmap.width, bitmap.height}, .version = source.version, .usedAt = now};
   if (!bitmap.Empty()) {
-    const auto spot = source.kind == Kind::CHANGING ? std::nullopt : MakeRoom(bitmap, keptFrom);
+    const auto spot = source.kind == Kind::CHANGING ? std::nullopt : MakeRoom(bitmap, inSight ? now : expectedAt);
+    if (!spot && !inSight) return;
     entry.spot = spot.value_or(entry.spot);
     const float width = spot ? PageSpace::kWidth : bitmap.width, height = spot ? space.Height() : bitmap.height;
     entry.place = {.texture = spot ? page : NewTexture(bitmap.width, bitmap.height),

@@ -50,8 +50,9 @@ class Atlas {
   bool Outgrows(std::span<const Patch> missing) const;
   void Request(std::vector<Patch> patches);
   void StoreDecoded();
+  /// What is not in sight yet is left out if the page is full of what is near.
+  void Store(const Patch& patch, const Bitmap& bitmap, bool inSight);
   /// May drop whatever was last used before `keptFrom`.
-  void Store(const Patch& patch, const Bitmap& bitmap, uint64_t keptFrom);
   std::optional<PageSpace::Spot> MakeRoom(const Bitmap& bitmap, uint64_t keptFrom);
   Entries::iterator Drop(Entries::iterator entry);
   void OpenPage(int height);

@@ -16,7 +16,8 @@ constexpr int kOpeningScene = 0;
 
 void RequireContent() {
   for (const char* file : {"scenes/index.yaml", "art/pictures.json", "sounds.json"}) {
-    if (!ContentExists(file)) throw std::runtime_error("Its content is missing: there is no " + ContentPath(file) + ".");
+    if (!ContentExists(file))
+      throw std::runtime_error("Its content is missing: there is no " + ContentPath(file) + ".");
   }
 }
 

@@ -22,7 +22,9 @@ class Timing : public SceneTest {
     co_await NextFrame();
     said += "never";
   }
-  static Routine _Stumble() { co_await After(0, [] { Ref<Object>()->Destroy(); }); }
+  static Routine _Stumble() {
+    co_await After(0, [] { Ref<Object>()->Destroy(); });
+  }
 
   Ref<Object> thing = Object::Create("Thing");
   Ref<Behaviour> owner = thing->Add<Behaviour>();

@@ -32,7 +32,8 @@ const std::string& Setting::Text() const {
 }
 
 const std::vector<Node>& Setting::Items(Node::Kind kind) const {
-  if (!node.IsEmpty() && node.kind != kind) node.Reject(kind == Node::Kind::LIST ? "expected a list" : "expected a map");
+  if (!node.IsEmpty() && node.kind != kind)
+    node.Reject(kind == Node::Kind::LIST ? "expected a list" : "expected a map");
   return node.items;
 }
 

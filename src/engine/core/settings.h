@@ -60,10 +60,10 @@ template <class T>
 requires std::is_enum_v<T>
 void ReadSetting(Setting setting, T& value) { value = static_cast<T>(detail::ReadEnum(setting, EnumNames(T{}))); }
 
-#define SIRREL_READ_FIELD(field)      \
-  if (setting_.node.key == #field) {  \
+#define SIRREL_READ_FIELD(field)        \
+  if (setting_.node.key == #field) {    \
     ReadSetting(setting_, this->field); \
-    return true;                      \
+    return true;                        \
   }
 
 /// Lists the members of a plain struct that content sets by name, which makes the struct a setting.

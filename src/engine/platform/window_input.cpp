@@ -64,26 +64,20 @@ void WindowInput::Handle(const SDL_Event& event, Vec2 windowSize) {
   switch (event.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      return HandleFinger(event.tfinger, windowSize);
+    case SDL_FINGERUP: return HandleFinger(event.tfinger, windowSize);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      return HandleMouseButton(event.button, windowSize);
+    case SDL_MOUSEBUTTONUP: return HandleMouseButton(event.button, windowSize);
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       return InputFeed::Move(kMouse, OnScreen(event.motion.x, event.motion.y, windowSize));
-    case SDL_KEYDOWN:
-      return HandleKeyDown(event.key.keysym);
-    case SDL_KEYUP:
-      return InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode));
-    case SDL_TEXTINPUT:
-      return InputFeed::Type(event.text.text);
+    case SDL_KEYDOWN: return HandleKeyDown(event.key.keysym);
+    case SDL_KEYUP: return InputFeed::ReleaseKey(KeyOf(event.key.keysym.scancode));
+    case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
     case SDL_WINDOWEVENT:
       if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
       fingers.clear();
       return InputFeed::LetGo();
-    default:
-      return;
+    default: return;
   }
 }
 

@@ -105,12 +105,14 @@ class Component : public Listener {
 };
 
 /// Lists the members that content may set. A subclass lists only its own.
-#define SETTINGS(...)                                 \
-  bool ReadOwnSetting(::sirrel::Setting setting_) {   \
-    SIRREL_FOR_EACH(SIRREL_READ_FIELD, __VA_ARGS__)   \
-    return false;                                     \
-  }                                                   \
-  const SettingsListing settingsListing{this, this->settingsChain, [](auto& self_, ::sirrel::Setting setting_) { return self_.ReadOwnSetting(setting_); }};
+#define SETTINGS(...)                                                                                            \
+  bool ReadOwnSetting(::sirrel::Setting setting_) {                                                              \
+    SIRREL_FOR_EACH(SIRREL_READ_FIELD, __VA_ARGS__)                                                              \
+    return false;                                                                                                \
+  }                                                                                                              \
+  const SettingsListing settingsListing{this, this->settingsChain, [](auto& self_, ::sirrel::Setting setting_) { \
+                                          return self_.ReadOwnSetting(setting_);                                 \
+                                        }};
 
 #define SIRREL_CALL_OPERATION(operation) \
   if (name_ == #operation) {             \
@@ -124,7 +126,9 @@ class Component : public Listener {
     SIRREL_FOR_EACH(SIRREL_CALL_OPERATION, __VA_ARGS__)      \
     return false;                                            \
   }                                                          \
-  const OperationsListing operationsListing{this, this->operationsChain, [](auto& self_, std::string_view name_, bool run_) { return self_.CallOwnOperation(name_, run_); }};
+  const OperationsListing operationsListing{                 \
+      this, this->operationsChain,                           \
+      [](auto& self_, std::string_view name_, bool run_) { return self_.CallOwnOperation(name_, run_); }};
 
 namespace detail {
 bool RegisterClass(const char* name, const std::type_info& type, bool behaviour, Component* (*create)());
@@ -136,9 +140,10 @@ std::vector<Ref<Component>> ResolveComponents(Setting setting);
 class Behaviour;
 
 /// Lets content place the class. One line in its .cpp file.
-#define REGISTER(Class)                                                                              \
-  [[maybe_unused]] static const bool kRegistered##Class = ::sirrel::detail::RegisterClass(           \
-      #Class, typeid(Class), std::is_base_of_v<::sirrel::Behaviour, Class>, []() -> ::sirrel::Component* { return new Class; });
+#define REGISTER(Class)                                                                                     \
+  [[maybe_unused]] static const bool kRegistered##Class =                                                   \
+      ::sirrel::detail::RegisterClass(#Class, typeid(Class), std::is_base_of_v<::sirrel::Behaviour, Class>, \
+                                      []() -> ::sirrel::Component* { return new Class; });
 
 /// Reads a reference; see docs/content.md. A `Ref<T>` that is a setting needs `T`'s own header.
 template <class T>

@@ -34,8 +34,8 @@ Ref<Object> detail::ResolveObject(Setting setting) {
     if (name == "..") {
       place = place->Parent().Pointer();
     } else if (name != ".") {
-      place = anchored ? Only(SceneBuilder::Shallowest(*place, name), setting.node)
-                       : Nearest(*place, name, setting.node);
+      place =
+          anchored ? Only(SceneBuilder::Shallowest(*place, name), setting.node) : Nearest(*place, name, setting.node);
     }
     if (place == nullptr) setting.node.Reject("there is no object '" + std::string(path) + "'");
     anchored = true;

@@ -48,9 +48,8 @@ Motion Towards(Kind kind, Object& object, Property property, Axes goal) {
 template <class Add>
 Motion Increments(Kind kind, Vec3 amount, Add add) {
   return {kind, Arguments(amount), [=] {
-            return Course{Length(amount), [=, before = 0.0f](float t) mutable {
-                            add(amount * (t - std::exchange(before, t)));
-                          }};
+            return Course{Length(amount),
+                          [=, before = 0.0f](float t) mutable { add(amount * (t - std::exchange(before, t))); }};
           }};
 }
 
@@ -58,7 +57,8 @@ template <class Goal>
 Motion Tinting(Object& object, std::vector<float> arguments, Goal goal) {
   return {Kind::COLOR, std::move(arguments), [=, &object] {
             std::vector<std::pair<Ref<Tintable>, Color>> starts;
-            for (const auto& each : object.GetAllInChildren<Tintable>(Search::ALL)) starts.push_back({each, each->Tint()});
+            for (const auto& each : object.GetAllInChildren<Tintable>(Search::ALL))
+              starts.push_back({each, each->Tint()});
             return Course{1, [=](float t) {
                             for (const auto& [each, from] : starts) {
                               if (each) each->SetTint(Lerp(from, goal(from), t));

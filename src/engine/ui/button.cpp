@@ -76,7 +76,9 @@ void Button::FingerLeft(const Finger& finger, bool over) {
   if (over) RunAll(clicked);
 }
 
-Finger Button::KeyFinger() const { return {.id = kKeyFinger, .position = Middle(), .start = Middle(), .standIn = true}; }
+Finger Button::KeyFinger() const {
+  return {.id = kKeyFinger, .position = Middle(), .start = Middle(), .standIn = true};
+}
 
 void Button::FollowKeys() {
   std::erase(*keyed, nullptr);

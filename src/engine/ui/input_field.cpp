@@ -84,25 +84,16 @@ void InputField::Edit(KeyboardKey key) {
   std::u32string characters = DecodeUtf8(value);
   const size_t before = caret > 0 ? caret - 1 : 0;
   switch (key) {
-    case KeyboardKey::LEFT:
-      return Show(characters, before);
-    case KeyboardKey::RIGHT:
-      return Show(characters, std::min(caret + 1, characters.size()));
-    case KeyboardKey::HOME:
-      return Show(characters, 0);
-    case KeyboardKey::END:
-      return Show(characters, characters.size());
-    case KeyboardKey::BACKSPACE:
-      return Show(characters.erase(before, caret - before), before);
-    case KeyboardKey::DELETE:
-      return Show(characters.erase(caret, 1), caret);
+    case KeyboardKey::LEFT: return Show(characters, before);
+    case KeyboardKey::RIGHT: return Show(characters, std::min(caret + 1, characters.size()));
+    case KeyboardKey::HOME: return Show(characters, 0);
+    case KeyboardKey::END: return Show(characters, characters.size());
+    case KeyboardKey::BACKSPACE: return Show(characters.erase(before, caret - before), before);
+    case KeyboardKey::DELETE: return Show(characters.erase(caret, 1), caret);
     case KeyboardKey::TAB:
-    case KeyboardKey::ENTER:
-      return next ? next->Focus() : DropFocus();
-    case KeyboardKey::ESCAPE:
-      return DropFocus();
-    default:
-      return;
+    case KeyboardKey::ENTER: return next ? next->Focus() : DropFocus();
+    case KeyboardKey::ESCAPE: return DropFocus();
+    default: return;
   }
 }
 

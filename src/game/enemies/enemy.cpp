@@ -92,7 +92,8 @@ void Enemy::Splash() {
   Camera_Earthquake::InitiateEarthquake(Vec3{0.1f}, 0.1f);
 }
 
-void Enemy::DropStardust() {const auto prepare = [this](Object& copy) {
+void Enemy::DropStardust() {
+  const auto prepare = [this](Object& copy) {
     const Ref<Collectable_Stardust> stardust = copy.Get<Collectable_Stardust>();
     stardust->player = playerTransform;
     stardust->stardustID = stardustID;
@@ -100,7 +101,8 @@ void Enemy::DropStardust() {const auto prepare = [this](Object& copy) {
   const Ref<Object> drop = stardustObject.Spawn({.at = Position(), .prepare = prepare});
   drop->SetActive(true);
   // It appears inside the enemy, which would squeeze it out in any direction.
-  if (const Ref<Collider> own = Get<Collider>()) Physics::IgnoreCollision(*own, *drop->Get<Collider>()); }
+  if (const Ref<Collider> own = Get<Collider>()) Physics::IgnoreCollision(*own, *drop->Get<Collider>());
+}
 
 void Enemy::Vanish() {
   object->Destroy();

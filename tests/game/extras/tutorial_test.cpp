@@ -23,7 +23,9 @@ class TutorialTest : public CharacterTest {
     Hero()->object->SetPosition(Hero()->Position().WithX(x));
     Pass(seconds);
   }
-  static float CardOpacity(std::string_view hint = "HintScreen") { return Named(hint)->Find("Card")->Get<Image>()->color.a; }
+  static float CardOpacity(std::string_view hint = "HintScreen") {
+    return Named(hint)->Find("Card")->Get<Image>()->color.a;
+  }
   static float HandOpacity() { return The<Tutorial_TapAnimation>()->Get<Image>()->color.a; }
   static Vec2 Fingertip() { return Canvas::ToScreen(*The<Tutorial_TapAnimation>()->object); }
   /// Whether the hand gets to that object, which may move on the screen meanwhile.

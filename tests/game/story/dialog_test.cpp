@@ -18,7 +18,8 @@ using testing::ElementsAre;
 class DialogTest : public StoryTest {
  protected:
   DialogTest() {
-    ear.Subscribe(Dialog_Presentation::DialogStarted, [this](bool camera) { heard.push_back(camera ? "<camera" : "<"); });
+    ear.Subscribe(Dialog_Presentation::DialogStarted,
+                  [this](bool camera) { heard.push_back(camera ? "<camera" : "<"); });
     ear.Subscribe(Dialog_Presentation::NewLineStarted, [this](const Line& line) { heard.push_back(line.line); });
     ear.Subscribe(Dialog_Presentation::DialogFinished, [this] { heard.push_back(Talking() ? "still active" : ">"); });
     ear.Subscribe(StoryText::Missed, [this] { heard.push_back("missed"); });
@@ -119,7 +120,8 @@ TEST_F(DialogTest, TheViewsFollowTheSpeaker) {
   const auto views = [] {
     Pass(0.5f);
     std::string seen = Reads("TaminoDialog") + "|" + Reads("PapagenoDialog") + "|" + The<Text>("SpeakerName")->text;
-    for (const Ref<Object>& portrait : Named("Portraits")->Children()) seen += portrait->IsActive() ? "|" + portrait->name : "";
+    for (const Ref<Object>& portrait : Named("Portraits")->Children())
+      seen += portrait->IsActive() ? "|" + portrait->name : "";
     seen += "|" + The<Animator>("TaminoActor")->CurrentClip();
     return seen + (The<Image>("NextLine")->IsEnabled() ? "|pointer" : "");
   };

@@ -70,7 +70,10 @@ TEST_F(LeverTest, EachKindRunsItsActionOnItsOwnPulls) {
     int runs;
     float angle;
   };
-  for (const Case& each : {Case{"once: true", 1, 60}, {"once: false", 2, 60}, {"once: false, springs: true", 3, 140}, {"stuck: true", 0, 140}}) {
+  for (const Case& each : {Case{"once: true", 1, 60},
+                           {"once: false", 2, 60},
+                           {"once: false, springs: true", 3, 140},
+                           {"stuck: true", 0, 140}}) {
     Enter("tamino", kMeadow + "- {use: world/lever, at: [1, 0], with: {action: OneWayDeck, " + each.kind + "}}\n" +
                         "- {use: world/platform, at: [8, 1], with: {by: [0, 1], seconds: 0.5}}\n");
     for (int pull = 0; pull < 3; ++pull) {
@@ -119,8 +122,10 @@ TEST_F(LeverTest, AChuteKeepsOnlyItsNewestRock) {
 
 TEST_F(LeverTest, ThreeLeversDealOutTheStartingHeights) {
   Play("- {use: world/three_levers, with: {first: [0, 1], second: [5, 2], third: [10, 3]}}");
-  for (const auto& [lever, heights] :
-       {std::pair<std::string, Vec3>{"Lever2", {2, 3, 1}}, {"Lever3", {3, 1, 2}}, {"Lever2", {2, 3, 1}}, {"Lever1", {1, 2, 3}}}) {
+  for (const auto& [lever, heights] : {std::pair<std::string, Vec3>{"Lever2", {2, 3, 1}},
+                                       {"Lever3", {3, 1, 2}},
+                                       {"Lever2", {2, 3, 1}},
+                                       {"Lever1", {1, 2, 3}}}) {
     The<Interactive_ThirdStonePuzzleLever>(lever)->InteractPapageno();
     Pass(1.6f);
     EXPECT_EQ((Vec3{HeightOf("OneWayFirst"), HeightOf("OneWaySecond"), HeightOf("OneWayThird")}), heights) << lever;

@@ -20,7 +20,8 @@ const std::string kTemple = R"(
 class PartyTest : public MechanismSchemesTest {
  protected:
   PartyTest() {
-    ear.Subscribe(Sentence_Presentation::ShownNewSentence, [this](const std::string& who, const std::string&) { speaker = who; });
+    ear.Subscribe(Sentence_Presentation::ShownNewSentence,
+                  [this](const std::string& who, const std::string&) { speaker = who; });
   }
 
   void EnterWithBoth() {

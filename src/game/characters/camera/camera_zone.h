@@ -26,8 +26,8 @@ class Camera_ChangeValues : public Behaviour {
   /// Takes the place of `stickPosition`, for a zone in a template that can be put anywhere.
   Ref<Object> stickTo;
   float stickTransitionTime = 2;
-  SETTINGS(ortographicSize, zoomTime, yOffset, xOffset, offsetChangeTime, followPlayer, followX, followY, railY, stickPosition,
-           stickTo, stickTransitionTime)
+  SETTINGS(ortographicSize, zoomTime, yOffset, xOffset, offsetChangeTime, followPlayer, followX, followY, railY,
+           stickPosition, stickTo, stickTransitionTime)
 
  private:
   void Enabled() override;

@@ -186,7 +186,9 @@ void Input_Controller::CheckXAxis(TouchInformation& touch) {
 
 void Input_Controller::Attack(const Touch& touch) {
   touch->type = "enemy";
-  const auto distance = [this](const Ref<Enemy>& enemy) { return std::abs(enemy->Position().x - playable->Position().x); };
+  const auto distance = [this](const Ref<Enemy>& enemy) {
+    return std::abs(enemy->Position().x - playable->Position().x);
+  };
   for (const Ref<Enemy>& enemy : *PlayableCharacter_CloseEnemyCollector::closeEnemies) {
     if (enemy && (!touch->enemyTouched || distance(enemy) < distance(touch->enemyTouched))) touch->enemyTouched = enemy;
   }

@@ -53,7 +53,8 @@ void SerpentChase_SerpentBehavior::StartChasing() {
   if (startedChase) return PlayableCharacter_Running::EnableMovement();
   cutsceneTurner->Get<Cutscene_Level1_Serpent>()->StartAnimator();
   Camera_Earthquake::InitiateEarthquake(Vec3{0.03f}, 3);
-  Tween().MoveTo(Axes{.x = startX}, {.seconds = 3, .delay = 1, .ease = Ease::IN_OUT_QUAD, .done = [this] { StartChase(); }});
+  Tween().MoveTo(Axes{.x = startX},
+                 {.seconds = 3, .delay = 1, .ease = Ease::IN_OUT_QUAD, .done = [this] { StartChase(); }});
 }
 
 void SerpentChase_SerpentBehavior::StartChase() {

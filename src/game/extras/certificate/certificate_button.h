@@ -20,7 +20,8 @@ class Button_CertificateActivator : public Behaviour, public ITouchable {
   Color inactiveColor;
   /// The form's window.
   Ref<Object> sirrelCertificateDialog;
-  SETTINGS(coinNumTxt, denyDialog, denyText, maxCoinCount, buttonBG, activeColor, inactiveColor, sirrelCertificateDialog)
+  SETTINGS(coinNumTxt, denyDialog, denyText, maxCoinCount, buttonBG, activeColor, inactiveColor,
+           sirrelCertificateDialog)
   OPERATIONS(OnTouched)
 
   void OnTouched() override;

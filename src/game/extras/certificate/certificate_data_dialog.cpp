@@ -10,7 +10,8 @@ namespace {
 constexpr size_t kLongestAddress = 254;
 
 Pattern CreateValidEmailRegex() {
-  const std::string localPart = R"re(^(?!\.)("([^"\r\\]|\\["\r\\])*"|([-a-z0-9!#$%&'*+/=?^_`{|}~]|(?<!\.)\.)*)(?<!\.))re";
+  const std::string localPart =
+      R"re(^(?!\.)("([^"\r\\]|\\["\r\\])*"|([-a-z0-9!#$%&'*+/=?^_`{|}~]|(?<!\.)\.)*)(?<!\.))re";
   const std::string domain = R"re([a-z0-9][\w\.-]*[a-z0-9]\.[a-z][a-z\.]*[a-z]$)re";
   return Pattern(localPart + "@" + domain, Pattern::IGNORE_CASE);
 }
@@ -21,7 +22,8 @@ REGISTER(UI_CertificateDataDialog)
 
 bool UI_CertificateDataDialog::IsValidEmail(std::string_view address) {
   // The pattern lets a line break through in quotes, where it would begin a header or a command of its own.
-  return address.size() <= kLongestAddress && !HasControlCharacters(address) && CreateValidEmailRegex().Matches(address);
+  return address.size() <= kLongestAddress && !HasControlCharacters(address) &&
+         CreateValidEmailRegex().Matches(address);
 }
 
 std::string UI_CertificateDataDialog::TidyName(std::string_view typed) {

@@ -4,9 +4,9 @@
 #include "engine/scene/stage.h"
 #include "game/characters/playable_character.h"
 #include "game/characters/shield/shield.h"
+#include "game/game_state/game_progress.h"
 #include "game/world/contact.h"
 #include "game/world/interactive/interactive.h"
-#include "game/game_state/game_progress.h"
 
 namespace sirrel {
 namespace {
@@ -17,9 +17,10 @@ constexpr std::string_view kEnemyRoutine = "enemyTutorial";
 
 REGISTER(TutorialActivator)
 
-void TutorialActivator::Enabled() { insideColliders = 0;
+void TutorialActivator::Enabled() {
+  insideColliders = 0;
   Listen(PlayableCharacter::PlayableInstanceSet, &TutorialActivator::CheckPlayablePosition);
- }
+}
 
 void TutorialActivator::CheckPlayablePosition(PlayableCharacter& pc) {
   if (pc.Position().x >= Position().x) object->SetActive(false);

@@ -103,9 +103,9 @@ void Dialog_BubblePlacement::Place() {
   bubble->bubbleHolder->SetLocalPosition({tail.root, 0});
   card->object->SetLocalPosition({centre - tail.root, 0});
   for (const Ref<Object>& layer : tails) {
- layer->SetLocalPosition({tail.root - centre, 0});
- layer->SetLocalAngles({0, 0, tail.degrees});
-}
+    layer->SetLocalPosition({tail.root - centre, 0});
+    layer->SetLocalAngles({0, 0, tail.degrees});
+  }
 }
 
 }  // namespace sirrel

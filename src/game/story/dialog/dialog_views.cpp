@@ -59,7 +59,8 @@ void Dialog_Pointer::Enabled() {
 
 void Dialog_Pointer::ShowIndicator() {
   SetShown(true);
-  Tween().MoveBy({0, bob, 0}, {.seconds = 0.3f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG, .name = "floating"});
+  Tween().MoveBy({0, bob, 0},
+                 {.seconds = 0.3f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG, .name = "floating"});
 }
 
 void Dialog_Pointer::HideIndicator() { SetShown(false); }

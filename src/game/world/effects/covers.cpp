@@ -32,7 +32,8 @@ void SecretRoom::FadeWall(float from, float to) {
 }
 
 void SecretRoom::Colorize(float a) {
-  for (const Ref<Tintable>& wall : secretRoomWall->GetAllInChildren<Tintable>()) wall->SetTint(wall->Tint().WithAlpha(a));
+  for (const Ref<Tintable>& wall : secretRoomWall->GetAllInChildren<Tintable>())
+    wall->SetTint(wall->Tint().WithAlpha(a));
 }
 
 }  // namespace sirrel

@@ -17,7 +17,9 @@ void Queen_Star_Particle::FadeFrom(float alpha) {
   const Ref<Sprite> sr = Get<Sprite>();
   sr->color.a = alpha;
   Tween().Value(alpha, 1 - alpha, [sr](float a) { sr->color.a = a; },
-                {.seconds = Looks().Between(0.5f, 1.5f), .delay = Looks().Between(0.5f, 1.5f), .ease = Ease::IN_OUT_QUAD,
+                {.seconds = Looks().Between(0.5f, 1.5f),
+                 .delay = Looks().Between(0.5f, 1.5f),
+                 .ease = Ease::IN_OUT_QUAD,
                  .done = [this, alpha] { FadeFrom(1 - alpha); }});
 }
 

@@ -25,7 +25,8 @@ void TreeTrunkPuzzle_Transparency::TriggerExited(Collider& other) {
 // From wherever the last fade has got to, so that darting in and out does not make it flicker.
 void TreeTrunkPuzzle_Transparency::FadeTo(float alpha) {
   Tween().Stop(kFading);
-  Tween().Value(Get<Sprite>()->color.a, alpha, [this](float value) { ChangeAlpha(value); }, {.ease = Ease::IN_OUT_QUAD, .name = kFading});
+  Tween().Value(Get<Sprite>()->color.a, alpha, [this](float value) { ChangeAlpha(value); },
+                {.ease = Ease::IN_OUT_QUAD, .name = kFading});
 }
 
 void TreeTrunkPuzzle_Transparency::ChangeAlpha(float value) {

@@ -43,7 +43,8 @@ void WorldObject_OneWayPlatform::CollisionEnded(Collider& other) {
 }
 
 void WorldObject_FallThroughPlatforms::Enabled() {
-  Listen(Input_Controller::Swiped, [this](const std::string& dir, const Input_Controller::Touch&) { FallThrough(dir); });
+  Listen(Input_Controller::Swiped,
+         [this](const std::string& dir, const Input_Controller::Touch&) { FallThrough(dir); });
 }
 
 void WorldObject_FallThroughPlatforms::TriggerEntered(Collider& other) {

@@ -15,7 +15,9 @@ void Lift::LeverAction(bool activated) {
   StopLeverAction();
   TurnWheels();
   StartMoving();
-  Tween().MoveTo(StopAt(activated), {.speed = speed, .ease = Ease::IN_OUT_QUAD, .name = JourneyTo(activated), .done = [this] { Stopped(); }});
+  Tween().MoveTo(
+      StopAt(activated),
+      {.speed = speed, .ease = Ease::IN_OUT_QUAD, .name = JourneyTo(activated), .done = [this] { Stopped(); }});
 }
 
 void Lift::StopLeverAction() {

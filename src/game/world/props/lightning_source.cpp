@@ -35,7 +35,8 @@ void Interactive_LightningSource::TurnOff() {
   StartRoutine(After(1, [this] { lightnings->SetActive(false); }));
 
   const Ref<SoundSource> hum = Get<SoundSource>();
-  Tween(lightningParticles->object).Value(hum->volume, 0, [hum](float volume) { hum->volume = volume; }, {.seconds = 0.6f});
+  Tween(lightningParticles->object)
+      .Value(hum->volume, 0, [hum](float volume) { hum->volume = volume; }, {.seconds = 0.6f});
 }
 
 }  // namespace sirrel

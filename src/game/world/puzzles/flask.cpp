@@ -19,7 +19,8 @@ void Level4_Puzzle_FlaskLiquid::Lint() {
 
 void Level4_Puzzle_FlaskLiquid::Woken() {
   full = Get<Sprite>()->color.a > 0;
-  Subscribe(GetInParents<Interactive_DraggableObject>()->SetIntoPlaceholder, &Level4_Puzzle_FlaskLiquid::CheckColorChange);
+  Subscribe(GetInParents<Interactive_DraggableObject>()->SetIntoPlaceholder,
+            &Level4_Puzzle_FlaskLiquid::CheckColorChange);
   Subscribe(machineController->MachineFailed, &Level4_Puzzle_FlaskLiquid::ClearUp);
 }
 

@@ -17,7 +17,9 @@ constexpr float kReturnPace = 4;
 constexpr float kPressureOfCharacter = 1;
 constexpr float kPressureAfterCharacter = 0.2f;
 
-bool IsLoad(const Collider& col) { return col.object->layer == "Enemy" || col.HasTag("Enemy") || col.HasTag("Walkable"); }
+bool IsLoad(const Collider& col) {
+  return col.object->layer == "Enemy" || col.HasTag("Enemy") || col.HasTag("Walkable");
+}
 
 }  // namespace
 

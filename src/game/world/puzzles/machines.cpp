@@ -24,7 +24,8 @@ REGISTER(MachineController)
 void Interactive_Machine::Woken() {
   particles = GetInChildren<Particles>();
   const Ref<Interactive_DraggablePlaceholder> placeholder = GetInChildren<Interactive_DraggablePlaceholder>();
-  Subscribe(placeholder->DraggableSet, [this](const Ref<Object>& g) { draggable = g->Get<Interactive_DraggableObject>(); });
+  Subscribe(placeholder->DraggableSet,
+            [this](const Ref<Object>& g) { draggable = g->Get<Interactive_DraggableObject>(); });
   Subscribe(placeholder->DraggableLeft, [this] { draggable = nullptr; });
 }
 

@@ -48,7 +48,8 @@ void Defeat(Bot& bot, const std::string& name) {
   if (enemy && Distance(enemy->Position().XY(), bot.Where()) < kSightRange) {
     const Ref<Enemy> creature = enemy->GetInChildren<Enemy>();
     Shoot(bot, name);
-    for (; creature && creature->object->IsActive(); bot.Step()) reach = Distance(creature->Position().XY(), bot.Where());
+    for (; creature && creature->object->IsActive(); bot.Step())
+      reach = Distance(creature->Position().XY(), bot.Where());
   }
   Collect(bot, reach + 1.5f);
 }

@@ -19,6 +19,7 @@ REGISTER(Audio_AmbientsController)
 
 void Audio_OSTController::Enabled() {
   if (music->Source() != Get<SoundSource>()) music = CrossFader(Get<SoundSource>(), kMusicStepSeconds);
+  // The place is taken before the fade-out begins, since a track that is already silent stops at once and loses it.
   Listen(PlayableCharacter::PlayableCharacterDeath, PlyDeath);
   Listen(PlayableCharacter::PlayableCharacterDeath, StopOST);
 }

@@ -37,7 +37,7 @@ void PlayableCharacter_Jumping::Enabled() {
   colStartOffset = parentCol->Offset();
   colStartSize = parentCol->Size();
   startGravityScale = body->gravityScale;
-  jumping = false;
+  jumping = ducking = false;
   movementBlocked = !PlayableCharacter_Running::canMove;  // It has heard nothing while it was inactive.
 
   using Touch = Input_Controller::Touch;

@@ -42,6 +42,20 @@ TEST_F(Pickups, StardustCountsOnceAndOnlyWhatATorchHasStoredLasts) {
   EXPECT_EQ(Hero()->stardustCount, 2);
 }
 
+TEST_F(Pickups, TheCounterShowsEachNewCountInItsTurn) {
+  Enter("tamino", kMeadow);
+  const auto shown = [] { return The<Text>("StardustCounter")->text; };
+  Hero()->AddStardust(1);
+  Pass(0.2f);
+  Hero()->AddStardust(1);
+  Pass(0.1f);
+  EXPECT_EQ(shown(), "0");
+  Pass(0.2f);
+  EXPECT_EQ(shown(), "1");
+  Pass(0.2f);
+  EXPECT_EQ(shown(), "2");
+}
+
 TEST_F(Pickups, AStoneIsRememberedAtOnce) {
   const std::string world = kMeadow + "- {use: pickups/stone, at: [3, 1], with: {id: 2}, name: Second}\n" +
                             "- {use: pickups/stone, at: [-9, 1], with: {id: 3}, name: Third}\n";

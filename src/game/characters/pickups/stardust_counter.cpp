@@ -19,8 +19,10 @@ void PlayableCharacter_Stardust::FadeTo(float value) {
 }
 
 void PlayableCharacter_Stardust::ChangeAmount(int oldAmount, int newAmount) {
-  // After a restart the count does not begin at the 0 that the text was made with.
-  GetInChildren<Text>()->text = std::to_string(oldAmount);
+  // After a restart the count does not begin at the 0 that the text was made with. While an earlier change is still
+  // to be shown, its turn comes first.
+  if (Time::HasReached(textDue)) GetInChildren<Text>()->text = std::to_string(oldAmount);
+  textDue = Time::Now() + kTextDelay;
   FadeTo(1);
   StartRoutine(_ChangeText(newAmount));
   Data_GameProgress::CallOnCheckpoint(*this, [this] { UpdateStardustDataOnCP(); });
@@ -28,7 +30,7 @@ void PlayableCharacter_Stardust::ChangeAmount(int oldAmount, int newAmount) {
 }
 
 Routine PlayableCharacter_Stardust::_ChangeText(int newAmount) {
-  co_await Seconds(0.4f);
+  co_await Seconds(kTextDelay);
   GetInChildren<Text>()->text = std::to_string(newAmount);
   co_await Seconds(1);
   FadeTo(0);

@@ -18,6 +18,10 @@ class PlayableCharacter_Stardust : public Behaviour {
   void FadeTo(float value);
   Routine _ChangeText(int newAmount);
   void UpdateStardustDataOnCP() const;
+
+  static constexpr float kTextDelay = 0.4f;
+  /// When the newest change shows.
+  double textDue = 0;
 };
 
 }  // namespace sirrel

@@ -48,7 +48,10 @@ void AudioController_Tamino::Enabled() {
   Listen(PlayableCharacter_Jumping::Jumped, [this] { PlayEffect(jumpEffect, 0.15f, 0.9f, 1.1f); });
   Listen(jumper->Ducked, [this] { SetCustomVolume(movementSource, 0.1f); });
   Listen(PlayableCharacter_Jumping::FinishedDucking, [this] { SetCustomVolume(movementSource, kStepVolume); });
-  Listen(Cutscene::CutsceneStarted, [this] { effectsSource->Stop(); });
+  Listen(Cutscene::CutsceneStarted, [this] {
+    movementSource->Stop();
+    effectsSource->Stop();
+  });
 }
 
 void AudioController_Papageno::Enabled() {

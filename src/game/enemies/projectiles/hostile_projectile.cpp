@@ -27,7 +27,9 @@ void Projectile_Enemy::OnProjectileShot() {
 }
 
 void Projectile_Enemy::Fall() {
-  if (spent) return;
+  // A shot that has burst lets go of its body, and falls all the same: with its collider off, it only sinks away.
+  if (!rb) rb = Get<Body>();
+  if (!rb) return;
   rb->type = BodyType::DYNAMIC;
   rb->gravityScale = 1;
   controlledByRB = true;

@@ -111,7 +111,11 @@ void Enemy_SharptheethBlob::FrameStep() {
 
 void Enemy_SharptheethBlob::TriggerEntered(Collider& other) {
   if (other.object->layer == "Enemy") ResetMovement();
-  if (other.HasTag("PlayableCharacter") && !playerTransform) playerTransform = other.object;
+  if (other.HasTag("PlayableCharacter") && !playerTransform) {
+    // One that came after the character meets it here first, and halts before it makes up its mind.
+    xAxis = 0;
+    playerTransform = other.object;
+  }
 }
 
 void Enemy_SharptheethBlob::TriggerExited(Collider& other) {

@@ -59,12 +59,14 @@ bool SpittingMartyr_Attack::Attack(const Ref<Object>& ply, float damage) {
 }
 
 void SpittingMartyr_Attack::FireProjectile() {
-  if (!target) return;
+  // One rock for each spit, however often the clip reaches its fire moment.
+  const Ref<Object> aim = std::exchange(target, nullptr);
+  if (!aim) return;
   shootParticles->Play();
   const Ref<Object> copy = projectile.Spawn({.at = instantiateTrans->Position()});
   Tween(copy).ScaleFrom(Vec3{0}, {.seconds = 0.6f});
   const Ref<Projectile_MartyrSpit> rock = copy->Get<Projectile_MartyrSpit>();
-  rock->target = target;
+  rock->target = aim;
   rock->damage = rockDamage;
   rock->Get<Collider>()->SetEnabled(true);
   rock->Throw();

@@ -142,6 +142,24 @@ TEST_F(ShooterTest, AShotThatFallsInMidAirFliesLevelUntilItsTime) {
   EXPECT_NEAR(shot->Position().y, -4.9f, 0.2f);
 }
 
+TEST_F(ShooterTest, AShotThatBurstsBeforeItsTimeToFallSinksAwayAtThatTime) {
+  // A trail that does not loop keeps the shot there after its burst, until the trail has died away.
+  Play(R"(
+- {use: enemies/fireball, Particles: {loop: false, duration: 3},
+   Projectile_Enemy: {shouldFallMidAir: true, fallAfterTime: 0.5}}
+- {at: [2, 0], BoxCollider: {}, name: Wall, layer: Walkable}
+)");
+  const Ref<Projectile_Enemy> shot = The<Projectile_Enemy>();
+  shot->Fire({1, 0});
+  Pass(0.45f);
+  ASSERT_FALSE(shot->Get<Collider>()->IsEnabled());
+  const Vec3 burstAt = shot->Position();
+  Pass(0.15f);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->Position().x, burstAt.x);
+  EXPECT_LT(shot->Position().y, burstAt.y);
+}
+
 TEST_F(ShooterTest, TheCannonsBallHurtsAnEnemyOnceAndGoes) {
   Play(R"(
 - {use: enemies/training_target, at: [3, 0]}

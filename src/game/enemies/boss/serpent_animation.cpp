@@ -20,8 +20,8 @@ REGISTER(AnimationController_Serpent_Bossfight_Rush)
 void Main::Enabled() {
   SetState(SerpentState::HIDDEN);
   const Ref<Serpent_Branch> branchSerpent = GetInParents<Serpent_Branch>();
-  Listen(branchSerpent->StartedHoleExit, [this] { SetState(SerpentState::OUT); });
-  Listen(branchSerpent->StartedHoleEnter, [this] { SetState(SerpentState::GOING); });
+  Listen(branchSerpent->StartedHoleExit, [this] { TakeWay(SerpentState::OUT); });
+  Listen(branchSerpent->StartedHoleEnter, [this] { TakeWay(SerpentState::GOING); });
   Listen(branchSerpent->DamageTaken, &Main::SetHit);
   Listen(BossFight_Level2_Behavior::FireballLoopDone, &Main::StopAttack);
   Listen(BossFight_Level2_Behavior::FirebeamLoopDone, &Main::StopAttack);
@@ -31,6 +31,12 @@ void Main::Enabled() {
 void Main::SetState(SerpentState state) {
   Get<Animator>()->SetInt("state", static_cast<int>(state));
   for (const Ref<Object>& shown : disableWhileEmptyState) shown->SetActive(state != SerpentState::HIDDEN);
+}
+
+void Main::TakeWay(SerpentState way) {
+  // The fight waits for the ends of these clips, so they play whatever has stilled the figure.
+  Get<Animator>()->SetEnabled(true);
+  SetState(way);
 }
 
 void Main::InitiateAttack(std::string_view trigger) {

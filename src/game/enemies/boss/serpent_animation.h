@@ -42,6 +42,8 @@ class AnimationController_Serpent_Bossfight_Main : public Behaviour {
  private:
   void Enabled() override;
   void SetState(SerpentState state);
+  /// Into the lair or out of it.
+  void TakeWay(SerpentState way);
   void InitiateAttack(std::string_view trigger);
   void StopAttack();
   void SetHit();

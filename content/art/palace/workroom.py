@@ -100,10 +100,11 @@ def portal_opening(s):
 
 @picture((-330, -280, 330, 280), density=72)
 def portal_view(s):
-    """The mouth of the caverns, with ground 2.6 below the middle."""
-    s.fill(s.frame, s.around(0, 0, 360, "#58a8c0", "#28508c", "#141c50"))
-    s.fill("".join(stalactite(x, -280, rnd(90, 220), 60) for x in scatter(-320, 320, 60)), "#1c3470")
-    s.fill("".join(stalactite(x, 190, -rnd(70, 200), 70) for x in scatter(-320, 320, 90)), "#28508c")
-    for x in (-250, 250):
-        crystals(s, x, 170, 90, "#c4f0ff", "#3868c8")
-    s.sheet(below(ridge(s, 166, 3, 120), 290), s.down(160, 270, "#343672", RECESS), "#c4f0ff", edge=(0, -4))
+    """The mouth of the caverns, with ground 2.6 below the middle, already cut to the opening so that it needs no mask."""
+    with s.inside(disc(0, 0, 320, 269)):
+        s.fill(s.frame, s.around(0, 0, 360, "#58a8c0", "#28508c", "#141c50"))
+        s.fill("".join(stalactite(x, -280, rnd(90, 220), 60) for x in scatter(-320, 320, 60)), "#1c3470")
+        s.fill("".join(stalactite(x, 190, -rnd(70, 200), 70) for x in scatter(-320, 320, 90)), "#28508c")
+        for x in (-250, 250):
+            crystals(s, x, 170, 90, "#c4f0ff", "#3868c8")
+        s.sheet(below(ridge(s, 166, 3, 120), 290), s.down(160, 270, "#343672", RECESS), "#c4f0ff", edge=(0, -4))

@@ -70,17 +70,9 @@ bool LevelCutscene::ReachEnd() {
 void LevelCutscene::RecordCompletion() {
   if (std::exchange(completed, true)) return;
   ReachEnd();
-  const auto report = [this] {
-    GameAnalyticsController::CompletedLevel(LevelName(level),
-                                            Progress::GetStardustNumber(Progress::SceneNameOf(level)));
-  };
-  // The first level's completion is reported before its outro is marked and the next level unlocked; the later
-  // levels mark and unlock first.
-  const bool reportFirst = level == 1;
-  if (reportFirst) report();
   kFlags[level - 1].setWatchedOutro();
   if (level < Progress::kLevelCount) Progress::SetLevelUnlocked(level + 1);
-  if (!reportFirst) report();
+  GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(Progress::SceneNameOf(level)));
 }
 
 void LevelCutscene::LoadNextLevel() {

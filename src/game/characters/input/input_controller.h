@@ -28,8 +28,6 @@ class Input_Controller : public Behaviour {
     std::string type;
     /// "left" or "right", by where it came down.
     std::string screenHalf;
-    /// Nothing reads it.
-    float timer = 0;
     Ref<Interactive> interactiveTouched;
     /// The target of an attack, if there is one.
     Ref<Enemy> enemyTouched;

@@ -55,7 +55,7 @@ void PlayableCharacter_Running::PhysicsStep() {
     return;
   }
   if (canMove) {
-    if (const float axis = Input_Controller::xAxis; std::abs(axis) > kDeadZone) prevXAxis = xAxis = Sign(axis);
+    if (const float axis = Input_Controller::xAxis; std::abs(axis) > kDeadZone) xAxis = Sign(axis);
     AnnounceRunning();
   }
   currentlyRunning = xAxis != 0;

@@ -19,8 +19,6 @@ class PlayableCharacter_Running : public Behaviour {
   bool currentlyRunning = false;
   /// The direction of this step: -1, 0 or 1.
   float xAxis = 0;
-  /// The last way that the player ran him.
-  float prevXAxis = 0;
 
   /// Whether the player may run.
   static inline RunState<bool> canMove;

@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "game/game_state/scene_flow/loader.h"
 #include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
+#include "game/world/draggable/draggable_object.h"
 #include "game/world/interactive/interactive.h"
 #include "playtest/hands.h"
 #include "support/fingers.h"
@@ -175,6 +177,37 @@ TEST_P(EitherSchemeTest, ATouchOnAnObjectReachesItAndDoesNothingElse) {
   Swipe(kLeft, kLeft + Vec2{100, 0});
   Tap(kRight);
   EXPECT_EQ(The<Touchstone>()->touches, 2);
+  EXPECT_EQ(Heard(), "");
+}
+
+TEST_P(EitherSchemeTest, ATouchOnASwitchedOffDraggableIsSpentOnIt) {
+  Play(R"(
+- use: hud/controls
+- {tag: MainCamera, Camera: {}}
+- {use: world/draggable, Interactive_DraggableObject: {enabled: false}}
+)");
+  Loader::LoadedScene.Raise();
+  const Ref<Interactive_DraggableObject> rock = The<Interactive_DraggableObject>();
+  rock->object->SetPosition(Vec3{Camera::Main()->ScreenToWorld(kRight), 0});
+  int drags = 0;
+  Count(rock->DragStarted, drags);
+
+  if (GetParam() == 0) {
+    PressFinger(kLeft);
+    MoveFinger(kLeft + Vec2{100, 0});
+  } else {
+    PressFinger(ScreenPointOf(Named("RightButton")));
+  }
+  ASSERT_EQ(Axes(), (Vec2{1, 0}));
+  PressFinger(kRight, 1);
+  EXPECT_EQ(Axes(), Vec2{}) << "as on any object";
+  LiftFinger(1);
+  EXPECT_EQ(Heard(), "") << "no shot";
+  EXPECT_EQ(drags, 0);
+
+  rock->SetEnabled(true);
+  Tap(kRight, 1);
+  EXPECT_EQ(drags, 1);
   EXPECT_EQ(Heard(), "");
 }
 

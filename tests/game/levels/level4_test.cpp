@@ -292,7 +292,7 @@ TEST_F(Palace, TheOwlAnswersThoughSheFlewUpToItWhileTalking) {
   Enter({380, 8}, {-14, 2.6f});
   FlyTo(room + Vec2{6.5f, 2.6f});
   ASSERT_TRUE(*Sentence_Presentation::currentlyActive);
-  Pass(4);
+  ASSERT_TRUE(PassUntil([] { return !*Sentence_Presentation::currentlyActive; }));
   Touch(room + Vec2{7.6f, 2.6f});
   EXPECT_TRUE(Said("Up, all of you!"));
 }

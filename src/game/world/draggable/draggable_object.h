@@ -35,8 +35,8 @@ class Interactive_DraggableObject : public Interactive {
   Event<Slot> LeftPlaceholder;
   Event<Slot> AddedNewPlaceholder;
 
-  /// One that is switched off lets a tap through, so that a tap on a flying bird shoots at it.
-  bool TakesTouches() const override { return IsEnabled(); }
+  /// From any distance, and switched off too: then the touch is spent on it, and neither steers nor shoots.
+  bool TakesTouches() const override { return true; }
   void OnTouched() override;
   void OnReleased() override;
   void ReturnToStartPos();

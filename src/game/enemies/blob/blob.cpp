@@ -102,10 +102,11 @@ void Enemy_SharptheethBlob::PhysicsStep() {
 
 void Enemy_SharptheethBlob::FrameStep() {
   if (dozing || IsDead()) return;
-  if (playerTransform && blobAttack->IsBiting()) {
-    ChangeRotation(playerTransform->Position().x);
+  // It turns to the character for the wind-up only; a blob that stands faces left.
+  if (attacking && playerTransform) {
+    Face(Position().x <= playerTransform->Position().x);
   } else {
-    Face(xAxis > 0);
+    Face(rb->velocity.x > 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "enemy_test.h"
 #include "game/characters/facing.h"
 #include "game/enemies/blob/bite.h"
+#include "game/story/cutscene.h"
 #include "game/world/hazards/constant_force.h"
 
 namespace sirrel {
@@ -64,6 +65,23 @@ TEST_F(BlobTest, ItTurnsToTheCharacterOnlyToWindUpAndOtherwiseFacesTheWayItMoves
   }
   EXPECT_GT(windUpTicks, 0);
   EXPECT_GT(standingTicks, 0);
+}
+
+TEST_F(BlobTest, APatrolCarriedPastItsMarkEndsThere) {
+  Enter("tamino", kMeadow);
+  const Ref<Object> blob = Place("blob", {-20, 1});
+  int starts = 0;
+  Count(blob->Get<Enemy_SharptheethBlob>()->StartedMovement, starts);
+  ASSERT_TRUE(PassUntil([&] { return starts == 1; }, 4));
+  // It takes no decisions in a cutscene, and walks on well past any mark within its patrol.
+  Cutscene::cutsceneActive = true;
+  Pass(4);
+  Cutscene::cutsceneActive = false;
+  Ticks(3);
+  const float stop = blob->Position().x;
+  Pass(0.5f);
+  EXPECT_NEAR(blob->Position().x, stop, 0.01f);
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(BlobTest, ItChasesOverSlopesAndSeams) {

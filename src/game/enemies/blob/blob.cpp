@@ -42,6 +42,8 @@ Routine Enemy_SharptheethBlob::_Decide() {
     co_await IdlePause();
     bossBlob ? BossBlobMovement() : MoveToRandomX();
   } else if (moveType == MoveType::TOPLAYER ? bossBlob : (moveToX - Position().x) * xAxis <= kArrivalDistance) {
+    // Past its mark counts as there: one carried over it by a shove, or by walking on through a cutscene, would go on
+    // to the next ledge.
     ResetMovement();
   }
 }

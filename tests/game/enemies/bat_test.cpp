@@ -1,11 +1,10 @@
 #include "game/enemies/bat/bat.h"
 
-#include "game/enemies/bat/bat_controllers.h"
-#include "game/enemies/projectiles/hostile_projectile.h"
-
 #include "enemy_test.h"
 #include "engine/graphics/camera.h"
+#include "game/enemies/bat/bat_controllers.h"
 #include "game/enemies/boss/boss_fight.h"
+#include "game/enemies/projectiles/hostile_projectile.h"
 
 namespace sirrel {
 namespace {

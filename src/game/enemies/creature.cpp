@@ -104,7 +104,7 @@ void RangedCreature::HoldStill() {
 }
 
 TweenOptions RangedCreature::WanderOptions() {
-  return {.speed = movementSpeed, .ease = wanderEase, .name = "randomMovement", .done = [this] { ResetMovement(); }};
+  return {.speed = movementSpeed, .name = "randomMovement", .done = [this] { ResetMovement(); }};
 }
 
 }  // namespace sirrel

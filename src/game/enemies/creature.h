@@ -66,9 +66,6 @@ class RangedCreature : public Creature {
   void HoldStill() override;
 
  private:
-  Ease wanderEase = Ease::OUT_EXPO;
-  SETTINGS(wanderEase)
-
   bool firstAttack = true;
 };
 

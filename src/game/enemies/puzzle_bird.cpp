@@ -32,6 +32,7 @@ void Enemy_Bird::Enabled() {
   Listen(StoolManager::StoolsClaimed, &Enemy_Bird::Burn);
   Listen(stunner->StunStarted, &Enemy_Bird::EnableDraggable);
   Listen(stunner->StunEnded, &Enemy_Bird::DisableDraggable);
+  // A touch may have set a stunned bird flying again; the grip takes it out of that flight.
   Listen(draggable->DragStarted, &Enemy_Bird::StopMovement);
   Listen(draggable->DragEnded, &Enemy_Bird::DecideAfterDrag);
 }
@@ -46,7 +47,8 @@ void Enemy_Bird::LateStep() {
 }
 
 void Enemy_Bird::StartMovement() {
-  if (draggable->dragging || burning) return;
+  // The finger moves a bird in its grip each frame, and a flight would tear it away again each frame.
+  if (draggable->dragging) return;
   StopMovement();
   const auto speed = static_cast<float>(Chance().Below(3, 5));
   Tween().MoveAlong(TweenPath::Find(path),
@@ -80,7 +82,11 @@ void Enemy_Bird::DisableDraggable() {
 }
 
 void Enemy_Bird::DecideAfterDrag() {
-  if (!claimedStool) return DisableDraggable();
+  if (!claimedStool) {
+    StartMovement();
+    draggable->SetEnabled(false);
+    return;
+  }
   const Ref<Interactive_DraggableObject> sitter = draggablePlaceholder->placedDraggable;
   if (sitter && sitter != draggable) draggable->ReturnToStartPos();
 }
@@ -99,7 +105,6 @@ void Enemy_Bird::TriggerExited(Collider& other) {
 }
 
 Routine Enemy_Bird::_Burn() {
-  burning = true;
   co_await Seconds(1);
   GetInChildren<Enemy_DeathExplosion>()->Explode();
   co_await Seconds(0.2f);

@@ -16,7 +16,8 @@ class Enemy_Bird : public Enemy {
   std::string color;
   /// The name of a `TweenPath`.
   std::string path;
-  /// These play while it may be dragged, and while it is.
+  /// These play while it may be dragged, and while it is. The first plays on after a drop outside the slots, until a
+  /// stun ends.
   Ref<Particles> preDraggableParticles;
   Ref<Particles> draggableParticles;
   /// Its picture, which stays upright whichever way it flies, and has the parameter "Flying".
@@ -47,7 +48,6 @@ class Enemy_Bird : public Enemy {
   /// The slot that it is in, if any.
   Ref<Interactive_DraggablePlaceholder> draggablePlaceholder;
   bool claimedStool = false;
-  bool burning = false;
   float lastX = 0;
 };
 

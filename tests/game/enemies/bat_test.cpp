@@ -2,7 +2,9 @@
 
 #include "enemy_test.h"
 #include "engine/graphics/camera.h"
+#include "game/enemies/bat/bat_controllers.h"
 #include "game/enemies/boss/boss_fight.h"
+#include "game/enemies/projectiles/hostile_projectile.h"
 
 namespace sirrel {
 namespace {
@@ -19,6 +21,27 @@ TEST_F(BatTest, ItForgetsACharacterAboveItInsteadOfStinging) {
   Count(bat->EnemyForgotPlayer, forgot);
   EXPECT_FALSE(PassUntil([] { return static_cast<bool>(FindTagged("Projectile")); }, 4));
   EXPECT_EQ(forgot, 1);
+}
+
+TEST_F(BatTest, AnAttackThatAStunCutShortThrowsNothingLater) {
+  Enter("tamino", kMeadow);
+  UI_HealthBar::invincible = true;
+  const Ref<Enemy_StingyBat> bat = Place("bat", {6, 5})->Get<Enemy_StingyBat>();
+  int attacks = 0;
+  int throws = 0;
+  Count(bat->AttackInitiated, attacks);
+  Count(The<AnimationController_Bat>()->ShouldThrowSting, throws);
+  ASSERT_TRUE(PassUntil([&] { return attacks == 1; }, 1));
+  bat->BecomeStunned();
+  size_t most = 0;
+  ASSERT_TRUE(PassUntil(
+      [&] {
+        most = std::max(most, FindComponents<Projectile_Enemy>().size());
+        return throws == 1 && FindComponents<Projectile_Enemy>().empty();
+      },
+      12));
+  EXPECT_EQ(attacks, 2);
+  EXPECT_EQ(most, 1u);
 }
 
 TEST_F(BatTest, ATouchHurtsAtOnceAndNotAgainOnceItIsOver) {

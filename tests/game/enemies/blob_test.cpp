@@ -1,6 +1,9 @@
 #include "game/enemies/blob/blob.h"
 
 #include "enemy_test.h"
+#include "game/characters/facing.h"
+#include "game/enemies/blob/bite.h"
+#include "game/story/cutscene.h"
 #include "game/world/hazards/constant_force.h"
 
 namespace sirrel {
@@ -32,6 +35,53 @@ TEST_F(BlobTest, ItBitesOncePerWindUpAndMissesSomeoneWhoHasLeft) {
   Pass(0.25f);
   Steer(-1, 0, 1);
   EXPECT_EQ(HitsTaken(), 2);
+}
+
+TEST_F(BlobTest, ItTurnsToTheCharacterOnlyToWindUpAndOtherwiseFacesTheWayItMoves) {
+  // It never notices him, so that nothing but the bite makes it turn.
+  Enter("tamino", kMeadow + "- {use: enemies/blob, at: [-4, 0.8], with: {notice: [0.1, 0.1]}}\n");
+  UI_HealthBar::invincible = true;
+  const Ref<Object> blob = Named("Blob");
+  bool windingUp = false;
+  ear.Subscribe(The<SharpteethBlob_Attack>()->AttackInitiated, [&] { windingUp = true; });
+  ear.Subscribe(The<SharpteethBlob_Attack>()->BlobBit, [&] { windingUp = false; });
+  Put({-2.5f, 1.45f});
+  int windUpTicks = 0;
+  int standingTicks = 0;
+  for (int tick = 0; tick < 240; ++tick) {
+    const bool before = windingUp;
+    Ticks(1);
+    if (windingUp != before) continue;  // It turns in the next frame.
+    const float velocity = blob->Get<Body>()->velocity.x;
+    if (windingUp) {
+      ++windUpTicks;
+      EXPECT_FALSE(FacesLeft(*blob)) << "winding up, at tick " << tick;
+    } else if (velocity == 0) {
+      ++standingTicks;
+      EXPECT_TRUE(FacesLeft(*blob)) << "standing, at tick " << tick;
+    } else {
+      EXPECT_EQ(FacesLeft(*blob), velocity < 0) << "moving, at tick " << tick;
+    }
+  }
+  EXPECT_GT(windUpTicks, 0);
+  EXPECT_GT(standingTicks, 0);
+}
+
+TEST_F(BlobTest, APatrolCarriedPastItsMarkEndsThere) {
+  Enter("tamino", kMeadow);
+  const Ref<Object> blob = Place("blob", {-20, 1});
+  int starts = 0;
+  Count(blob->Get<Enemy_SharptheethBlob>()->StartedMovement, starts);
+  ASSERT_TRUE(PassUntil([&] { return starts == 1; }, 4));
+  // It takes no decisions in a cutscene, and walks on well past any mark within its patrol.
+  Cutscene::cutsceneActive = true;
+  Pass(4);
+  Cutscene::cutsceneActive = false;
+  Ticks(3);
+  const float stop = blob->Position().x;
+  Pass(0.5f);
+  EXPECT_NEAR(blob->Position().x, stop, 0.01f);
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(BlobTest, ItChasesOverSlopesAndSeams) {

@@ -181,6 +181,32 @@ TEST_F(SerpentFightTest, OnlyTheLoadedCannonHurtsItOnTheCliff) {
   EXPECT_LT(Named("LeverPlatform")->Position().y, kOrigin.y - 3);
 }
 
+TEST_F(SerpentFightTest, TheLeverPlatformRisesAtRandomButTheFourthTimeBetweenItsFixedPlaces) {
+  Begin(kCliff);
+  const Ref<BossFight_Canon> cannon = The<BossFight_Canon>();
+  const Ref<Object> platform = Named("LeverPlatform");
+  const auto at = [](const char* marker) { return Named(marker)->Position().XY(); };
+  // It has sunk once, as the fight began, where it stood.
+  EXPECT_LT(Distance(platform->Position().XY(), Vec2{kOrigin.x, at("LiftLeft").y}), 0.001f);
+  for (int raising = 1; raising <= 5; ++raising) {
+    SCOPED_TRACE(raising);
+    ASSERT_TRUE(PassUntil([&] { return Put(kCliff.clearOfBeam), cannon->readyToFire; }, 15));
+    Pass(0.6f);
+    const Vec2 raised = platform->Position().XY();
+    if (raising == 4) {
+      EXPECT_LT(Distance(raised, at("LastLiftHigh")), 0.001f);
+    } else {
+      EXPECT_GE(raised.x, at("LiftLeft").x);
+      EXPECT_LE(raised.x, at("LiftRight").x);
+      EXPECT_NEAR(raised.y, at("LiftRight").y, 0.001f);
+    }
+    cannon->LeverAction();
+    Pass(2);
+    const Vec2 sunk = raising == 4 ? at("LastLiftLow") : Vec2{raised.x, at("LiftLeft").y};
+    EXPECT_LT(Distance(platform->Position().XY(), sunk), 0.001f);
+  }
+}
+
 TEST_F(SerpentFightTest, OnlyAnArmedSpearHurtsItInTheCavern) {
   Begin(kCavern);
   ThrowFrom({0, 8});

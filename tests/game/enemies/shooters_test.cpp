@@ -1,5 +1,6 @@
 #include "enemy_test.h"
 #include "engine/graphics/camera.h"
+#include "game/characters/facing.h"
 #include "game/enemies/boss/fire_beam.h"
 #include "game/enemies/projectiles/hostile_projectile.h"
 #include "game/enemies/projectiles/spit_rock.h"
@@ -32,6 +33,22 @@ TEST_F(ShooterTest, AShotCostsSomeoneWhoStandsStillOneUnitAndIsClearedAway) {
     EXPECT_EQ(HitsTaken(), 1);
     for (const char* litter : {"Impact", "RockPiece"}) EXPECT_FALSE(Named(litter));
     EXPECT_FALSE(FindTagged("Projectile"));
+  }
+}
+
+TEST_F(ShooterTest, ASpitterSpitsTheWayItFacedAndHitsAllTheSame) {
+  // Each stands with its back to the character.
+  for (const auto& [x, turn] : {std::pair{7.0f, 0.0f}, std::pair{-7.0f, 180.0f}}) {
+    SCOPED_TRACE(x);
+    Relaunch();
+    Enter("tamino", kMeadow);
+    const Ref<Object> spitter = Place("spitter", {x, 1.15f});
+    spitter->SetLocalAngles({0, turn, 0});
+    const bool left = FacesLeft(*spitter);
+    ASSERT_TRUE(PassUntil(ShotIsUnderWay, 2));
+    Pass(0.5f);
+    EXPECT_EQ(FacesLeft(*spitter), left);
+    EXPECT_TRUE(PassUntil([] { return HitsTaken() == 1; }, 3));
   }
 }
 

@@ -97,6 +97,7 @@ void BossFight_LeverPlatform::ActivatePlatform() {
 
 void BossFight_LeverPlatform::DeactivatePlatform() {
   const bool fixed = activationIndex++ == kFixedRaising;
+  // It sinks where it stands; at the start of the fight it has risen nowhere yet, and x 0 is far across the world.
   TravelTo(fixed ? finalPosLow->Position().XY() : Vec2{Position().x, minY->Position().y}, -1);
 }
 

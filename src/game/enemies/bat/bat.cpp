@@ -62,6 +62,7 @@ void Enemy_StingyBat::Attack() {
   if (std::exchange(attacking, true)) return;
   AttackInitiated.Raise();
   const Vec3 way = playerTransform->Position() - Position();
+  // This drops a sting that a stun kept back, or the next throw moment would fling two.
   waitToFire = std::abs(way.x) < kStingReach.x && way.y <= 0 && way.y > -kStingReach.y;
   if (!waitToFire) ForgetPlayer();
 }

@@ -16,10 +16,9 @@ class SharpteethBlob_Attack : public Behaviour {
   Event<> BlobBit;
   Event<> FinishedAttacking;
 
+ private:
   /// From the first wind-up to the end of the pause after the last bite.
   bool IsBiting() const { return biting.IsRunning(); }
-
- private:
   void Enabled() override;
   void TriggerEntered(Collider& other) override;
   void TriggerExited(Collider& other) override;

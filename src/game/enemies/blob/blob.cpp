@@ -42,6 +42,8 @@ Routine Enemy_SharptheethBlob::_Decide() {
     co_await IdlePause();
     bossBlob ? BossBlobMovement() : MoveToRandomX();
   } else if (moveType == MoveType::TOPLAYER ? bossBlob : (moveToX - Position().x) * xAxis <= kArrivalDistance) {
+    // Past its mark counts as there: one carried over it by a shove, or by walking on through a cutscene, would go on
+    // to the next ledge.
     ResetMovement();
   }
 }
@@ -102,10 +104,11 @@ void Enemy_SharptheethBlob::PhysicsStep() {
 
 void Enemy_SharptheethBlob::FrameStep() {
   if (dozing || IsDead()) return;
-  if (playerTransform && blobAttack->IsBiting()) {
-    ChangeRotation(playerTransform->Position().x);
+  // It turns to the character for the wind-up only; a blob that stands faces left.
+  if (attacking && playerTransform) {
+    Face(Position().x <= playerTransform->Position().x);
   } else {
-    Face(xAxis > 0);
+    Face(rb->velocity.x > 0);
   }
 }
 

@@ -31,10 +31,7 @@ void Enemy_SpittingMartyr::MoveToRandomX() {
   ChangeRotation(targetX);
 }
 
-void Enemy_SpittingMartyr::Attack() {
-  attacking = attacker->Attack(playerTransform, damage);
-  if (attacking && facesTarget) ChangeRotation(playerTransform->Position().x);
-}
+void Enemy_SpittingMartyr::Attack() { attacking = attacker->Attack(playerTransform, damage); }
 
 void Enemy_SpittingMartyr::TriggerEntered(Collider& other) {
   if (other.object->layer == "Enemy") ResetMovement();

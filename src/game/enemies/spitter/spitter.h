@@ -7,14 +7,13 @@ namespace sirrel {
 
 class SpittingMartyr_Attack;
 
-/// The spitter: it patrols until it notices the character, then stands its ground and lobs rocks.
+/// The spitter: it patrols until it notices the character, then stands its ground and lobs rocks, facing the way it
+/// last walked.
 class Enemy_SpittingMartyr : public RangedCreature {
  public:
   /// How far it patrols to either side. It does not look where it steps.
   float maxX = 0;
-  /// Turns to the character to spit. Otherwise it faces the way it last walked.
-  bool facesTarget = false;
-  SETTINGS(maxX, facesTarget)
+  SETTINGS(maxX)
 
   void EnemyDeath() override;
 

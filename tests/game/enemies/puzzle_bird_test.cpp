@@ -1,0 +1,65 @@
+#include "game/enemies/puzzle_bird.h"
+
+#include "enemy_test.h"
+#include "game/world/puzzles/stools.h"
+
+namespace sirrel {
+namespace {
+
+class PuzzleBirdTest : public EnemyTest {
+ protected:
+  void SetUp() override {
+    Enter("queen", kMeadow + R"(
+- {use: palace/bird, at: [4, 3]}
+- {use: palace/bird, at: [-4, 3], with: {name: IceBird, color: ice}}
+)");
+    // Something is touched, and they take wing.
+    Interactive::InteractiveTouched.Raise();
+    Pass(0.5f);
+  }
+
+  /// Takes it in a finger that stays down, and holds it there.
+  void Grip(const std::string& bird) {
+    hands.Press(Hands::OnScreen(Named(bird)->Position().XY()));
+    Ticks(2);
+    hands.Move(Hands::OnScreen(Vec2{1, 4} - Vec2{0, Interactive_DraggableObject::kHover}));
+    Ticks(4);
+  }
+};
+
+TEST_F(PuzzleBirdTest, OneDroppedOutsideTheSlotsFliesAtOnceAndGlimmersUntilItsStunEnds) {
+  const Ref<Object> bird = Named("RoseBird");
+  bird->Get<Enemy_Bird>()->TakeDamage(1);
+  Ticks(1);
+  const Ref<Interactive_DraggableObject> draggable = bird->Get<Interactive_DraggableObject>();
+  ASSERT_TRUE(draggable->IsEnabled());
+  Grip("RoseBird");
+  hands.Lift();
+  Ticks(2);
+  const Vec3 dropped = bird->Position();
+  Pass(0.5f);
+  EXPECT_GT(Distance(bird->Position(), dropped), 0.5f);
+  EXPECT_FALSE(draggable->IsEnabled());
+  const Ref<Particles> glimmer = bird->Get<Enemy_Bird>()->preDraggableParticles;
+  EXPECT_TRUE(glimmer->IsEmitting());
+  EXPECT_TRUE(PassUntil([&] { return !glimmer->IsEmitting(); }, 3));
+}
+
+TEST_F(PuzzleBirdTest, ATouchSetsEveryBirdFlyingWhateverItDoesButNotOutOfAGrip) {
+  for (const char* name : {"RoseBird", "IceBird"}) Named(name)->Get<Enemy_Bird>()->TakeDamage(1);
+  Grip("RoseBird");
+  StoolManager::StoolsClaimed.Raise();
+  const Vec3 held = Named("RoseBird")->Position();
+  const Vec3 stunned = Named("IceBird")->Position();
+
+  // The ice bird is stunned and burning, the rose one burning in the finger's grip.
+  Interactive::InteractiveTouched.Raise();
+  Pass(0.5f);
+  EXPECT_LT(Distance(Named("RoseBird")->Position(), held), 0.01f);
+  EXPECT_GT(Distance(Named("IceBird")->Position(), stunned), 0.3f);
+  hands.Lift();
+  EXPECT_TRUE(PassUntil([] { return !The<Enemy_Bird>(); }, 1.5f));
+}
+
+}  // namespace
+}  // namespace sirrel

@@ -123,6 +123,25 @@ TEST_F(LocomotionTest, WhereverALedgeHoldsHimHeCanJump) {
   }
 }
 
+// The ground rays reach just past his sides, so on the way up they find the top of a wall that he jumps beside.
+TEST_F(LocomotionTest, RisingPastALedgeIsNoLandingToJumpAgainFrom) {
+  for (const float top : {3.2f, 3.4f}) {
+    Enter("tamino", kMeadow + Block("6, " + std::to_string(top / 2), "10, " + std::to_string(top)));
+    hands.Steer(1);
+    Pass(0.5f);
+    float highest = 0;
+    for (int tick = 0; tick < 24; ++tick) {  // Until he has almost stopped rising.
+      hands.Jump();
+      Ticks(1);
+      highest = std::max(highest, Soles().y);
+    }
+    Pass(1);
+    EXPECT_LT(highest, 3.6f) << top;
+    EXPECT_EQ(landings, 1) << top;
+    EXPECT_NEAR(Soles().y, top, 0.05f) << top;
+  }
+}
+
 TEST_F(LocomotionTest, HeJumpsThroughAOneWayPlatformAndRidesIt) {
   Enter("tamino", kMeadow + Block("0, 3", "4, 0.4", ", oneWay: true"));
   Leap();

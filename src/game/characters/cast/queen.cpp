@@ -9,6 +9,7 @@ REGISTER(PlayableCharacter_QueenOfTheNight)
 
 void PlayableCharacter_QueenOfTheNight::Die() {
   PlayableCharacter::Die();
+  // Her flight ends with her; else the player would steer her dead body about until the level reloads.
   PlayableCharacter_Flying::StopMovement();
 }
 

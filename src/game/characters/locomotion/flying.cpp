@@ -45,6 +45,7 @@ void PlayableCharacter_Flying::Fly() {
   const float x = DirectionOf(xAxis);
   const float y = DirectionOf(yAxis);
   // Listeners are told in every step but those of rest or a steady full climb.
+  // They hear the step in which sideways flight ends too; else the ladies' wings would beat on at rest.
   if (x != 0 || x != previousX || yAxis != previousY) ChangedMovement.Raise(x, y);
   flying = true;
   previousX = x;

@@ -61,6 +61,7 @@ void PlayableCharacter_Jumping::PhysicsStep() {
     if (!CanBeStoodOn(hit)) continue;
     overFloor = true;
     const bool risingThrough = hit.collider->oneWay && body->velocity.y > 0 && hit.normal.x == 0;
+    // A ray that finds a ledge on the way up is no landing: grounded in mid-air, he could jump again from there.
     meetsFloor = meetsFloor || (!risingThrough && Dot(body->velocity, hit.normal) < kPassingSpeed);
   }
   if (meetsFloor) {

@@ -37,6 +37,7 @@ Routine PlayableCharacter_Stardust::_ChangeText(int newAmount) {
 }
 
 void PlayableCharacter_Stardust::UpdateStardustDataOnCP() const {
+  // The count, not the text, which shows a pick-up 0.4 s late: a torch lit sooner would store one too few.
   Data_GameProgress::SetStardustNumber(pc->stardustCount, Scenes::ActiveName());
 }
 

@@ -23,6 +23,7 @@ void WalkerSounds::Enabled() {
   Listen(UI_HealthBar::PlayerTakenDamage, [this] { PlayEffect(hurt); });
 }
 
+// Each frame, not at running's starts and stops: a jump is neither, and his steps would stay silent after the first.
 void WalkerSounds::FrameStep() { KeepMoving(runner->currentlyRunning && jumper->grounded, steps); }
 
 void WalkerSounds::ChooseSteps() {

@@ -123,8 +123,8 @@ TEST_F(CutsceneTest, ASkipAtAnyMomentConcludesOnceInTheDarkAndClearsTheScreen) {
 TEST_F(CutsceneTest, ALevelIsCompletedOnceWithItsLastStardust) {
   const Ref<Sketch> sketch = Open();
   Data_StardustData::staging = {3, 4};
-  sketch->LoadNextLevel();
-  sketch->LoadNextLevel();
+  sketch->LoadNextLevel(CompletionReport::LAST);
+  sketch->LoadNextLevel(CompletionReport::LAST);
   EXPECT_TRUE(Data_GameProgress::Level5_WatchedOutro() && Data_GameProgress::GetIsLevelUnlocked(6));
 
   std::vector<int> scores;

@@ -67,16 +67,21 @@ bool LevelCutscene::ReachEnd() {
   return true;
 }
 
-void LevelCutscene::RecordCompletion() {
+void LevelCutscene::RecordCompletion(CompletionReport report) {
   if (std::exchange(completed, true)) return;
   ReachEnd();
+  const auto send = [this] {
+    GameAnalyticsController::CompletedLevel(LevelName(level),
+                                            Progress::GetStardustNumber(Progress::SceneNameOf(level)));
+  };
+  if (report == CompletionReport::FIRST) send();
   kFlags[level - 1].setWatchedOutro();
   if (level < Progress::kLevelCount) Progress::SetLevelUnlocked(level + 1);
-  GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(Progress::SceneNameOf(level)));
+  if (report == CompletionReport::LAST) send();
 }
 
-void LevelCutscene::LoadNextLevel() {
-  RecordCompletion();
+void LevelCutscene::LoadNextLevel(CompletionReport report) {
+  RecordCompletion(report);
   Loader::LoadNewScene(Loader::kMenuIndex);
 }
 

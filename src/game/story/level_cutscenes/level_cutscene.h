@@ -5,6 +5,9 @@
 
 namespace sirrel {
 
+/// Whether a level's completion is reported before its outro is marked and the next level unlocked, or after.
+enum class CompletionReport { FIRST, LAST };
+
 /// What the cutscenes of all six levels share: opening the level, completing it, and being skipped.
 ///
 /// A skippable one calls `OfferSkip`, runs its script through `Direct`, ends it with `Finish`, and puts all that play
@@ -21,7 +24,7 @@ class LevelCutscene : public Cutscene {
   /// The cutscene has played to its end.
   void Finish() { ConcludeOnce(false); }
   /// `RecordCompletion`, and off to the menu, which offers the next level.
-  void LoadNextLevel();
+  void LoadNextLevel(CompletionReport report);
   /// Whether taps move a conversation on.
   static void EnableSkip();
   static void DisableSkip();
@@ -41,8 +44,9 @@ class LevelCutscene : public Cutscene {
   /// The level is won: commits the stardust, reports it, and lets no stray shot hurt the character any more. False,
   /// with nothing done, from the second call on.
   bool ReachEnd();
-  /// Once: `ReachEnd` if that is still to do, the outro's flag, the next level's unlock and the completion event.
-  void RecordCompletion();
+  /// Once: `ReachEnd` if that is still to do, then the outro's flag and the next level's unlock, with the completion
+  /// event before or after them.
+  void RecordCompletion(CompletionReport report);
 
   /// Shows the skip button until the cutscene is concluded.
   void OfferSkip();

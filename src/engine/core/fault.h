@@ -13,7 +13,8 @@ class Fault : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Logs a fault and keeps it for `TakeFaults`.
+/// Logs a fault and keeps it for `TakeFaults`, even while the log is off, as it is once the game has started: tests and
+/// play-tests still see every fault.
 void ReportFault(const std::string& message);
 /// The distinct faults reported since the last call.
 std::vector<std::string> TakeFaults();

@@ -1,5 +1,6 @@
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/film/film_image.h"
 #include "engine/film/film_player.h"
@@ -127,6 +128,19 @@ TEST_F(WayIn, AFilmThatCannotBePreparedCountsAsPlayedAfterFiveSeconds) {
   ASSERT_TRUE(PassUntil(FilmIsOver, 1.5f));
   Press("Skip");  // It is both a skip and the tap that goes on; the skip's fade must not swallow the change.
   EXPECT_EQ(Arrival(), IndexOfLevel(1));
+}
+
+TEST_F(WayIn, EveryBuildSilencesTheLogAsItStartsAndStillKeepsItsFaults) {
+  SetLogEnabled(true);
+  testing::internal::CaptureStderr();
+  Log("before");
+  Launch(kMenu);
+  Log("after");
+  ReportFault("a fault after the start");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "before\n");
+  const std::vector<std::string> faults = TakeFaults();
+  EXPECT_EQ(faults, std::vector<std::string>{"a fault after the start"});
+  SetLogEnabled(true);
 }
 
 TEST_F(WayIn, TheMenuOffersWhatIsUnlocked) {

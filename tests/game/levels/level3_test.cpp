@@ -57,7 +57,7 @@ TEST_P(CavernsOutroTest, CompletesTheLevelOnceWheneverItIsSkipped) {
   ASSERT_TRUE(PassUntil([] { return *Cutscene::cutsceneActive; }));
 
   EXPECT_TRUE(*UI_HealthBar::invincible) << "a stray bat could spoil the ending";
-  SkipAt(GetParam());
+  if (SkipAt(GetParam())) EXPECT_TRUE(Data_GameProgress::Level3_WatchedOutro()) << "a skip completes the level at once";
   ExpectCompletedOnce();
 }
 

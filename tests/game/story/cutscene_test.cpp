@@ -26,13 +26,16 @@ class Sketch : public LevelCutscene {
  public:
   Sketch() : LevelCutscene(5) {}
 
+  /// The times of the next one's skip.
+  static inline SkipTimes times;
   std::string endings;
+  double skippedAt = -1, concludedAt = -1;
 
  private:
   void HandleEnable() override {
     if (!OpenLevel()) return;
     OnCutsceneStarted();
-    OfferSkip();
+    OfferSkip(times);
     Direct(Script());
   }
   Routine Script() {
@@ -41,7 +44,9 @@ class Sketch : public LevelCutscene {
     co_await Seconds(1);
     Finish();
   }
+  void Skipping() override { skippedAt = Time::Now(); }
   void Conclude(bool skipped) override {
+    concludedAt = Time::Now();
     endings += skipped ? "skipped" : "played";
     MarkIntroWatched();
     OnCutsceneEnded();
@@ -102,19 +107,46 @@ TEST_F(CutsceneTest, OnlyTheFirstOpeningOfALevelStartsThePlayerAfresh) {
   EXPECT_EQ(PlayerDataObject::playerData->sceneToLoadIndex, kLevel5);
 }
 
-TEST_F(CutsceneTest, ASkipAtAnyMomentConcludesOnceInTheDarkAndClearsTheScreen) {
-  for (const float moment : {0.1f, 1.8f, 2.5f, -1.0f}) {
-    SCOPED_TRACE(moment);
+TEST_F(CutsceneTest, ASkipAtAnyMomentConcludesOnceAtItsOwnTimesAndClearsTheScreen) {
+  struct Case {
+    SkipTimes times;
+    float moment;  // Below 0: once the conversation is over.
+  };
+  // Before the conversation, in it and after it; the screen clearing as the cutscene concludes, after it, or never
+  // darkening at all.
+  for (const auto& [times, moment] : std::vector<Case>{
+           {{.conclude = 0.5f, .clear = 0.5f}, 0.1f},
+           {{.conclude = 1, .clear = 1}, 1.8f},
+           {{.conclude = 0.5f, .clear = 1}, 2.5f},
+           {{.conclude = 1, .clear = 2}, -1},
+           {{}, 1.8f},
+       }) {
+    SCOPED_TRACE(testing::Message() << times.conclude << " " << times.clear << " at " << moment);
     Data_GameProgress::DeleteLevel5Progress();
+    Sketch::times = times;
     const Ref<Sketch> sketch = Open();
     moment < 0 ? TapThrough() : Pass(moment);
     Tap(Named("SkipButton"));
     sketch->SkipCutscene();
-    ASSERT_TRUE(PassUntil([&] { return !sketch->endings.empty(); }, 0.6f));
-    EXPECT_GT(Darkness(), 0.95f);
+    ASSERT_GE(sketch->skippedAt, 0);
+
+    // The last moment at which the screen was wholly black, and the darkest it was as the cutscene concluded.
+    double lastBlack = -1;
+    float darknessAtConclusion = -1;
+    for (int tick = 0; tick < 4 * Time::kTicksPerSecond; ++tick) {
+      if (Darkness() == 1) lastBlack = Time::Now();
+      if (sketch->concludedAt >= 0 && darknessAtConclusion < 0) darknessAtConclusion = Darkness();
+      Ticks(1);
+    }
     sketch->Finish();
-    Pass(3);
     EXPECT_EQ(sketch->endings, "skipped");
+    EXPECT_NEAR(sketch->concludedAt - sketch->skippedAt, times.conclude, Time::kTick * 1.5f);
+    if (times.conclude > 0) {
+      EXPECT_GT(darknessAtConclusion, 0.95f);
+      EXPECT_NEAR(lastBlack - sketch->skippedAt, times.clear, Time::kTick * 1.5f);
+    } else {
+      EXPECT_EQ(lastBlack, -1) << "the screen went black";
+    }
     EXPECT_EQ(Darkness(), 0);
     EXPECT_FALSE(Talking() || Cutscene::cutsceneActive);
   }
@@ -123,8 +155,8 @@ TEST_F(CutsceneTest, ASkipAtAnyMomentConcludesOnceInTheDarkAndClearsTheScreen) {
 TEST_F(CutsceneTest, ALevelIsCompletedOnceWithItsLastStardust) {
   const Ref<Sketch> sketch = Open();
   Data_StardustData::staging = {3, 4};
-  sketch->LoadNextLevel();
-  sketch->LoadNextLevel();
+  sketch->LoadNextLevel(CompletionReport::LAST);
+  sketch->LoadNextLevel(CompletionReport::LAST);
   EXPECT_TRUE(Data_GameProgress::Level5_WatchedOutro() && Data_GameProgress::GetIsLevelUnlocked(6));
 
   std::vector<int> scores;

@@ -25,10 +25,11 @@ REGISTER(Settings_Application)
 REGISTER(Helper_ReleaseBuildChecker)
 
 void Helper_ReleaseBuildChecker::Woken() {
+  // Silent in every build. Faults are still kept for whoever takes them, so that no test or play-test misses one.
+  SetLogEnabled(false);
   if (kOnAndroid && disablePP && ppStack) ppStack->SetActive(false);
   if (IsDevelopmentBuild()) return;
 
-  SetLogEnabled(false);
   if (canvas) canvas->SetActive(true);
   if (debugSpawnMeWherever) debugSpawnMeWherever->SetActive(false);
   if (helperTest) helperTest->SetEnabled(false);

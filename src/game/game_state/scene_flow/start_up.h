@@ -16,8 +16,8 @@ class Helper_PPAndroidDisabler : public Behaviour {};
 /// For settings of the whole application.
 class Settings_Application : public Behaviour {};
 
-/// Wakes first, and outside a development build disarms every development aid, so that none can wipe a player's
-/// progress. The frame rate needs no asking for: the runtime always ticks sixty times a second.
+/// Wakes first and silences the log. Outside a development build it disarms every development aid too, so that none
+/// can wipe a player's progress. The frame rate needs no asking for: the runtime always ticks sixty times a second.
 class Helper_ReleaseBuildChecker : public Behaviour {
  public:
   /// Hides `ppStack`, the level's colour grades, on Android.

@@ -36,7 +36,7 @@ class Cutscene_Level1_Outro : public LevelCutscene {
   void PlayDead() { taminoAnimator->SetTrigger("Death"); }
   void StageForward() { outroAnimator->SetInt("stage", ++animStageStatus); }
   void TaminoScared() { taminoAnimator->SetTrigger("ScaredToDeath"); }
-  void EndScene() { LoadNextLevel(); }
+  void EndScene() { LoadNextLevel(CompletionReport::FIRST); }
   void Lint() override;
 
  private:

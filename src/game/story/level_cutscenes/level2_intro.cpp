@@ -16,6 +16,8 @@ constexpr const char* kConversation = "Intro";
 constexpr const char* kFirstRemark = "GameplayStart";
 constexpr float kIntroVolume = 0.2f;
 constexpr float kGameplayVolume = 0.4f;
+/// Half a second of black, and the screen clears as play begins.
+constexpr SkipTimes kSkip{.conclude = 0.5f, .clear = 0.5f};
 
 }  // namespace
 
@@ -41,7 +43,7 @@ void Cutscene_Level2_Intro::SetUpIntro() {
   taminoAnimator->SetBool("Sleeping", true);
   sleepingParticles = taminoAnimator->GetInChildren<Particles>();
   sleepingParticles->Play();
-  OfferSkip();
+  OfferSkip(kSkip);
   PlayableCharacter_Running::StopMovement();
   Follower()->SetEnabled(false);
   OnCutsceneStarted();
@@ -68,6 +70,8 @@ Routine Cutscene_Level2_Intro::_EndOfDialogFades() {
   co_await Seconds(3);
   Sentence_Selector::ShowSentence(kFirstRemark, 0);
 }
+
+void Cutscene_Level2_Intro::Skipping() { Audio_OSTController::PlayOST(gameplayMusic, kGameplayVolume); }
 
 void Cutscene_Level2_Intro::Conclude(bool skipped) {
   introCamera->object->SetActive(false);

@@ -45,6 +45,7 @@ class Cutscene_Level2_Intro : public LevelCutscene {
  private:
   void HandleEnable() override;
   void Lint() override;
+  void Skipping() override;
   void Conclude(bool skipped) override;
   void SetUpIntro();
   void StartGameplay() const;

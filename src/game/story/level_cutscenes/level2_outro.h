@@ -21,7 +21,7 @@ class Cutscene_Level2_Outro : public LevelCutscene {
   Ref<Object> liftEndPos;
   SETTINGS(serpent, fallingFloor, papageno, papagenoEndPos, dust, lift, liftEndPos)
 
-  void LoadNextScene() { LoadNextLevel(); }
+  void LoadNextScene() { LoadNextLevel(CompletionReport::LAST); }
 
  private:
   void HandleEnable() override;

@@ -11,6 +11,8 @@ namespace sirrel {
 namespace {
 
 constexpr float kMusicVolume = 0.4f;
+/// A second of black, and the cutscene ends as the screen starts to clear.
+constexpr SkipTimes kSkip{.conclude = 1, .clear = 1};
 
 }  // namespace
 
@@ -70,7 +72,7 @@ void Cutscene_Level3_Intro::StartAnimEnded() {
 
 void Cutscene_Level3_Intro::StartDialog() {
   Dialog_Presentation::StartDialog("Intro", 0);
-  OfferSkip();
+  OfferSkip(kSkip);
 }
 
 void Cutscene_Level3_Intro::StartDialog1() { Dialog_Presentation::StartDialog("Intro_LadiesAppear", 0); }
@@ -98,6 +100,8 @@ Routine Cutscene_Level3_Intro::_StartCutscene() {
   co_await Dialog_Presentation::Converse("Intro_LadiesLevel", 0);
   Finish();
 }
+
+void Cutscene_Level3_Intro::Skipping() { Audio_OSTController::PlayOST(gameplayTrack, kMusicVolume); }
 
 void Cutscene_Level3_Intro::Conclude(bool skipped) {
   if (skipped) {

@@ -50,6 +50,7 @@ class Cutscene_Level3_Intro : public LevelCutscene {
  private:
   void HandleEnable() override;
   void Lint() override;
+  void Skipping() override;
   void Conclude(bool skipped) override;
 
   void SetStage();

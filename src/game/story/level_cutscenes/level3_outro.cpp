@@ -10,6 +10,12 @@
 #include "game/story/staging.h"
 
 namespace sirrel {
+namespace {
+
+/// The level is complete at once, and the way to the menu brings its own black.
+constexpr SkipTimes kSkip{};
+
+}  // namespace
 
 REGISTER(Cutscene_Level3_Outro)
 
@@ -49,7 +55,7 @@ Routine Cutscene_Level3_Outro::_Change() {
 
   SetupCameras();
   PlayableCharacter_Flying::StopMovement();
-  OfferSkip();
+  OfferSkip(kSkip);
   co_await Dialog_Presentation::Converse("Outro", 0);
 
   ResumeFollowing();

@@ -29,7 +29,7 @@ class Cutscene_Level3_Outro : public LevelCutscene {
   SETTINGS(fallingGround, serpentRB, playable, ladiesFlyToTaminoPos, ladiesEndPosition, ladiesCenterPosition,
            ladiesCameraPos, ladiesCanvas, dust, outroMusic)
 
-  void LoadNextScene() { LoadNextLevel(); }
+  void LoadNextScene() { LoadNextLevel(CompletionReport::LAST); }
 
  private:
   void HandleEnable() override;

@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kDialogs = "Intro";
 constexpr float kMusicVolume = 0.5f;
 constexpr float kQueenZ = -10;
+/// The Queen is in hand half a second after the skip, still in the dark, and the screen clears half a second later.
+constexpr SkipTimes kSkip{.conclude = 0.5f, .clear = 1};
 
 }  // namespace
 
@@ -37,7 +39,7 @@ void Cutscene_Level4_Intro::HandleEnable() {
     return;
   }
   SetupDialogCamera();
-  OfferSkip();
+  OfferSkip(kSkip);
   queen->SetPosition(queenStartPos->Position().WithZ(kQueenZ));
   SaveStart(queen->Position());
   Direct(_StartIntro());

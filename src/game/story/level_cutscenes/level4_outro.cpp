@@ -80,7 +80,7 @@ Routine Cutscene_Level4_Outro::_SolvedFlaskPuzzle() {
   co_await Seconds(1.5f);
   ShouldPlayEvilLaugh.Raise();
   co_await Seconds(4.5f);
-  LoadNextLevel();
+  LoadNextLevel(CompletionReport::LAST);
 }
 
 Routine Cutscene_Level4_Outro::_HandOver(Ref<Object> gift) {

@@ -19,6 +19,8 @@ constexpr float kMusicVolume = 0.4f;
 constexpr float kIntroDepth = -5;
 /// From Tamino's origin to Papageno's, when they stand side by side.
 constexpr Vec3 kAtHisHeels{-1.4f, -0.34f, 0};
+/// A second of black, then play, and a second more before the screen clears.
+constexpr SkipTimes kSkip{.conclude = 1, .clear = 2};
 
 void Act(const Ref<Object>& actor, const std::string& state) { actor->Get<Animator>()->Play(state); }
 
@@ -61,7 +63,7 @@ void Cutscene_Level5_Intro::SetupDialogCamera() {
 
 Routine Cutscene_Level5_Intro::_StartIntro() {
   Audio_OSTController::PlayOST(introMusic, kMusicVolume);
-  OfferSkip();
+  OfferSkip(kSkip);
   OnCutsceneStarted();
   PlayableCharacter_Running::StopMovement();
   Follower()->StopFollowing();

@@ -7,7 +7,7 @@ namespace sirrel {
 REGISTER(Cutscene_Level5_Outro)
 
 void Cutscene_Level5_Outro::TriggerEntered(Collider& other) {
-  if (IsCharacter(other) && ReachEnd()) LoadNextLevel();
+  if (IsCharacter(other) && ReachEnd()) LoadNextLevel(CompletionReport::LAST);
 }
 
 }  // namespace sirrel

@@ -49,7 +49,7 @@ Routine Cutscene_Level6_Outro::_StartCutscene() {
 }
 
 void Cutscene_Level6_Outro::StartCredits() {
-  RecordCompletion();
+  RecordCompletion(CompletionReport::FIRST);
   credits->RollCredits();
 }
 

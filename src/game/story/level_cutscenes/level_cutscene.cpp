@@ -31,9 +31,6 @@ constexpr LevelFlags kFlags[Progress::kLevelCount] = {
     {Progress::Level6_WatchedIntro, Progress::Level6_SetWatchedIntro, Progress::Level6_SetWatchedOutro},
 };
 constexpr float kFullHealth = 3;
-constexpr float kFadeSeconds = 0.5f;
-/// Lets cameras and figures settle before the screen clears.
-constexpr float kSettleSeconds = 0.3f;
 
 std::string LevelName(int level) { return "Level" + std::to_string(level); }
 
@@ -67,24 +64,30 @@ bool LevelCutscene::ReachEnd() {
   return true;
 }
 
-void LevelCutscene::RecordCompletion() {
+void LevelCutscene::RecordCompletion(CompletionReport report) {
   if (std::exchange(completed, true)) return;
   ReachEnd();
+  const auto send = [this] {
+    GameAnalyticsController::CompletedLevel(LevelName(level),
+                                            Progress::GetStardustNumber(Progress::SceneNameOf(level)));
+  };
+  if (report == CompletionReport::FIRST) send();
   kFlags[level - 1].setWatchedOutro();
   if (level < Progress::kLevelCount) Progress::SetLevelUnlocked(level + 1);
-  GameAnalyticsController::CompletedLevel(LevelName(level), Progress::GetStardustNumber(Progress::SceneNameOf(level)));
+  if (report == CompletionReport::LAST) send();
 }
 
-void LevelCutscene::LoadNextLevel() {
-  RecordCompletion();
+void LevelCutscene::LoadNextLevel(CompletionReport report) {
+  RecordCompletion(report);
   Loader::LoadNewScene(Loader::kMenuIndex);
 }
 
 void LevelCutscene::EnableSkip() { Dialog_Presentation::EnableSkipping(); }
 void LevelCutscene::DisableSkip() { Dialog_Presentation::DisableSkipping(); }
 
-void LevelCutscene::OfferSkip() {
+void LevelCutscene::OfferSkip(SkipTimes times) {
   if (concluded || skipping || std::exchange(skipOffered, true)) return;
+  skipTimes = times;
   Subscribe(Cutscene_SkipCanvas::SkipPressed, &LevelCutscene::SkipCutscene);
   if (!skipGroup) skipGroup = FindComponent<Cutscene_SkipCanvas>();
   skipGroup->EnableSkipper();
@@ -103,18 +106,25 @@ void LevelCutscene::SkipCutscene() {
   WithdrawSkip();
   skipping = true;
   script.Kill();
-  StartLastingRoutine(_SkipDialogAtOnce());
+  Skipping();
+  StartLastingRoutine(_SkipDialogAtOnce(skipTimes));
 }
 
-Routine LevelCutscene::_SkipDialogAtOnce() {
-  Loader::GoToBlack();
-  // A clip that is still playing may start another conversation during the fade.
-  co_await Until([dark = Time::Now() + kFadeSeconds] {
+Routine LevelCutscene::_SkipDialogAtOnce(SkipTimes times) {
+  const bool inTheDark = times.conclude > 0;
+  if (inTheDark) Loader::GoToBlack();
+  // A clip that is still playing may start another conversation before the cutscene concludes.
+  co_await Until([conclusion = Time::Now() + times.conclude] {
     Dialog_Presentation::SkipDialog();
-    return Time::HasReached(dark);
+    return Time::HasReached(conclusion);
   });
+  if (!inTheDark) co_return ConcludeOnce(true);
+  if (times.clear <= times.conclude) {
+    Loader::GoFromBlack();
+    co_return ConcludeOnce(true);
+  }
   ConcludeOnce(true);
-  co_await Seconds(kSettleSeconds);
+  co_await Seconds(times.clear - times.conclude);
   Loader::GoFromBlack();
 }
 

@@ -23,6 +23,10 @@ add_playthrough(campaign 100)
 add_playthrough(campaign 100 --keys)
 
 add_test(NAME Lint COMMAND sirrel-playtest lint)
+# And on content that it must refuse, each list at its own line.
+add_test(NAME Lint.ShortLists COMMAND sirrel-playtest lint ${CMAKE_SOURCE_DIR}/tests/tools/short_lists.yaml)
+set_tests_properties(Lint.ShortLists PROPERTIES PASS_REGULAR_EXPRESSION
+  "short_lists.yaml:6: LeverAction_MoveMultiple_Controlled on Ferry: offsets is shorter than platforms.*short_lists.yaml:13: ThirdStonePuzzle_Container on ThreeLevers: transforms has 2 platforms, not three")
 foreach(playground IN ITEMS 9 10 11)
   add_test(NAME Monkey.${playground} COMMAND sirrel-playtest monkey ${playground} --seconds 120)
 endforeach()

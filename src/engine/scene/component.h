@@ -12,6 +12,14 @@
 
 namespace sirrel {
 
+/// A setting that its component refuses, reported at the line where the setting was written.
+class SettingFault : public Fault {
+ public:
+  SettingFault(std::string setting, const std::string& why) : Fault(setting + " " + why), setting(std::move(setting)) {}
+
+  std::string setting;
+};
+
 /// A part of an object. The runtime's own parts derive from this and the game's from `Behaviour`; whenever objects
 /// become active, all the former wake before any of the latter.
 class Component : public Listener {
@@ -70,7 +78,8 @@ class Component : public Listener {
   using SettingsListing = Listing<Setting>;
   using OperationsListing = Listing<std::string_view, bool>;
 
-  /// Its settings are read and its references resolved; it may be inactive. Throw a `Fault` to refuse them.
+  /// Its settings are read and its references resolved; it may be inactive. Throw a `Fault` to refuse them, or a
+  /// `SettingFault` to point at the one that is wrong.
   virtual void Built() {}
   /// Once, when its object is first active, whether or not it is enabled.
   virtual void Woken() {}

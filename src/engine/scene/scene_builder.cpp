@@ -23,6 +23,10 @@ SceneBuilder::SceneBuilder(std::span<const Blueprint> blueprints, Object& parent
   for (const Pending& each : pending) {
     try {
       each.component->Built();
+    } catch (const SettingFault& fault) {
+      const Node* setting = each.settings->Find(fault.setting);
+      ReportFault((setting ? setting : each.settings)->Place() + ": " + each.component->Describe() + ": " +
+                  fault.what());
     } catch (const Fault& fault) {
       ReportFault(each.settings->Place() + ": " + each.component->Describe() + ": " + fault.what());
     }

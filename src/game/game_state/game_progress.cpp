@@ -6,20 +6,6 @@
 namespace sirrel {
 namespace {
 
-struct DeferredWrite {
-  std::optional<Lifetime> owner;
-  std::function<void()> write;
-
-  bool IsOrphaned() const { return owner && !owner->Alive(); }
-};
-
-RunState<std::vector<DeferredWrite>> functionsToCallOnCheckpoint;
-
-void Defer(DeferredWrite deferred) {
-  std::erase_if(*functionsToCallOnCheckpoint, std::mem_fn(&DeferredWrite::IsOrphaned));
-  functionsToCallOnCheckpoint->push_back(std::move(deferred));
-}
-
 std::string UnlockKey(int level) { return "UnlockedLevel" + std::to_string(level); }
 std::string DrainerKey(int index) { return "Level3_LightningDrainer" + std::to_string(index); }
 
@@ -47,16 +33,14 @@ void Data_GameProgress::CheckUnlockedLevels() const {
   CheckedUnlockedLevels.Raise(unlockedLevels);
 }
 
-void Data_GameProgress::CallOnCheckpoint(std::function<void()> write) { Defer({std::nullopt, std::move(write)}); }
-
 void Data_GameProgress::CallOnCheckpoint(const Tracked& owner, std::function<void()> write) {
-  Defer({owner.Life(), std::move(write)});
+  functionsToCallOnCheckpoint->push_back([owner = owner.Life(), write = std::move(write)] {
+    if (owner.Alive()) write();
+  });
 }
 
 void Data_GameProgress::CallDueFunctions() {
-  for (const DeferredWrite& deferred : std::exchange(*functionsToCallOnCheckpoint, {})) {
-    if (!deferred.IsOrphaned()) Guarded(deferred.write);
-  }
+  for (const std::function<void()>& function : std::exchange(*functionsToCallOnCheckpoint, {})) Guarded(function);
 }
 
 bool Data_GameProgress::CheckKey(std::string_view key) { return Preferences::Get(key) == 1; }

@@ -28,9 +28,10 @@ class Data_GameProgress : public Behaviour {
   /// The numbers of the unlocked levels, ascending; raised when the component is enabled.
   static inline Event<const std::vector<int>&> CheckedUnlockedLevels;
 
-  /// Makes `write` when the next torch is lit, in this scene or a later one.
-  static void CallOnCheckpoint(std::function<void()> write);
-  /// The same, unless `owner` is gone by then, as it is once its scene has ended.
+  /// The writes that wait for the next lit torch, in this scene or a later one. They run in the order they came, each
+  /// as often as it is listed, and the list is emptied.
+  static inline RunState<std::vector<std::function<void()>>> functionsToCallOnCheckpoint;
+  /// Lists `write` unless `owner` is gone by the torch, as it is once its scene has ended.
   static void CallOnCheckpoint(const Tracked& owner, std::function<void()> write);
 
   PROGRESS_FLAG("LevelSessionActive", Gameplay_LevelSessionActive, Set_Gameplay_LevelSessionActive)

@@ -148,15 +148,18 @@ TEST_F(TutorialTest, ThePartyHintDragsFromTheButtonUntilThePlayerDoes) {
   EXPECT_EQ(CardOpacity() + HandOpacity(), 0);
 }
 
-TEST_F(TutorialTest, TheTelekinesisHintEndsOnlyWithItsOwnRock) {
+TEST_F(TutorialTest, TheTelekinesisHandLetsGoShortOfItsAimAndEndsOnlyWithItsOwnRock) {
   Enter("queen", kMeadow + R"(
 - {use: world/draggable, name: Taught, at: [6, 2]}
 - {use: world/draggable, name: Other, at: [-5, 2]}
-- {name: Goal, at: [-2, 6]}
-- {use: hints/telekinesis, at: [3, 2], with: {from: /Taught, to: /Goal}}
+- {name: Spot, at: [-2, 6]}
+- {name: Aim, at: [-7.76, 8.88]}
+- {use: hints/telekinesis, at: [3, 2], with: {from: /Taught, to: /Aim}}
 )");
   hands.Drag(ScreenPointOf(Named("Other")), {900, 900});
-  EXPECT_TRUE(Reaches("Taught") && Reaches("Goal"));
+  EXPECT_TRUE(Reaches("Taught") && Reaches("Spot"));
+  Pass(0.5f);
+  EXPECT_LT(Distance(Fingertip(), ScreenPointOf(Named("Spot"))), 15) << "it lets go three short of its aim";
   EXPECT_EQ(HandOpacity(), 1);
   hands.Drag(ScreenPointOf(Named("Taught")), {900, 900});
   Pass(4);

@@ -27,17 +27,20 @@ TEST_F(GameProgressTest, ListsTheUnlockedLevelsBeforeAnyWipe) {
   EXPECT_THAT(levels, ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
-TEST_F(GameProgressTest, DeferredWritesRunOnceAtATorchUnlessTheirOwnersSceneHasEnded) {
+TEST_F(GameProgressTest, DeferredWritesRunInTurnAtATorchUnlessTheirOwnersSceneHasEnded) {
   std::string ran;
+  const auto free = [&] { ran += "free "; };
   Play("- Data_GameProgress: {}");
-  Progress::CallOnCheckpoint([&] { ran += "free "; });
+  Progress::functionsToCallOnCheckpoint->push_back(free);
   Progress::CallOnCheckpoint(*The<Progress>(), [&] { ran += "stale "; });
   Play("- Data_GameProgress: {}");
-  Progress::CallOnCheckpoint(*The<Progress>(), [&] { ran += "owned"; });
+  Progress::CallOnCheckpoint(*The<Progress>(), [&] { ran += "owned "; });
+  Progress::functionsToCallOnCheckpoint->push_back(free);
   EXPECT_EQ(ran, "");
   Checkpoint_Torch::CheckpointLitStatic.Raise();
   Checkpoint_Torch::CheckpointLitStatic.Raise();
-  EXPECT_EQ(ran, "free owned");
+  EXPECT_EQ(ran, "free owned free ");
+  EXPECT_TRUE(Progress::functionsToCallOnCheckpoint->empty());
 }
 
 TEST_F(GameProgressTest, AFreshStartForgetsItsOwnLevelButNoUnlockOrStardust) {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "game/characters/locomotion/flying.h"
 #include "game/enemies/puzzle_bird.h"
+#include "game/extras/tutorial/drag_hints.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/story/level_cutscenes/level4_outro.h"
 #include "game/story/sentences/sentence_presentation.h"
@@ -119,6 +120,16 @@ class Palace : public LevelTest {
 
   Vec2 room;
 };
+
+TEST_F(Palace, TheFirstLessonsHandLetsGoOverTheSocket) {
+  Enter({32.5f, 0});
+  const Ref<Tutorial_TapAnimation> tap = The<Tutorial_Telekinesis>()->GetInChildren<Tutorial_TapAnimation>();
+  const auto hand = [&] { return tap->Position().XY(); };
+  ASSERT_TRUE(PassUntil([&] { return Distance(hand(), At("MoonGem")) < 0.2f; }, 3));
+  EXPECT_TRUE(PassUntil([&] { return Distance(hand(), At("moon_socket")) < 0.2f; }, 3));
+  Pass(0.5f);
+  EXPECT_LT(Distance(hand(), At("moon_socket")), 0.2f);
+}
 
 TEST_F(Palace, CabinetsTakeOnlyTheirOwnGemsAndHideTheLions) {
   Enter({68, 0});

@@ -26,14 +26,32 @@ class HazardTest : public CharacterTest {
   }
 };
 
-TEST_F(HazardTest, ThornsHurtWhileHeStaysAndNotOnceHeHasLeft) {
+TEST_F(HazardTest, ThornsHurtWhileHeStaysAndOnceMoreAfterHeHasLeft) {
   Enter("tamino", kMeadow + "- {use: world/thorns, at: [2, 0], with: {width: 1}}\n");
-  Steer(1, 0, 0.8f);
-  Pass(3);
+  hands.Steer(1);
+  ASSERT_TRUE(PassUntil([] { return Hero()->Position().x > 3.4f; }));  // Across them in less than half a second.
+  hands.Steer(0);
   EXPECT_EQ(Health(), 2);
+  Pass(3);
+  EXPECT_EQ(Health(), 1);
 
   Hero()->object->SetPosition({2.5f, 1.5f, 0});
   EXPECT_TRUE(PassUntil([] { return Health() == 0; }, 4));
+}
+
+TEST_F(HazardTest, ThornsKeepOneBeatWhenHeStepsOutAndBackIn) {
+  Enter("tamino", kMeadow + "- {use: world/thorns, at: [2, 0], with: {width: 1}}\n");
+  const auto place = [](float x) { Hero()->object->SetPosition({x, 1.4f, 0}); };
+  place(2.5f);
+  Pass(0.1f);
+  place(6);
+  Pass(0.1f);
+  place(2.5f);
+  Pass(0.1f);
+  EXPECT_EQ(Health(), 1);
+  Pass(0.4f);  // The first entry's beat is gone: only the latest one hits.
+  EXPECT_EQ(Health(), 1);
+  EXPECT_TRUE(PassUntil([] { return Health() == 0; }, 0.2f));
 }
 
 TEST_F(HazardTest, SpikesKillEvenTheInvincibleButNotUnderTheShield) {

@@ -1,5 +1,7 @@
 #include "game/world/lever/lever.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/audio/sound_source.h"
 #include "engine/ui/image.h"
 #include "game/world/lever/lever_action_move.h"
@@ -130,6 +132,28 @@ TEST_F(LeverTest, ThreeLeversDealOutTheStartingHeights) {
     Pass(1.6f);
     EXPECT_EQ((Vec3{HeightOf("OneWayFirst"), HeightOf("OneWaySecond"), HeightOf("OneWayThird")}), heights) << lever;
   }
+}
+
+TEST_F(LeverTest, ShortListsAreRefusedAtTheirLineAndNeverReadPastTheirEnd) {
+  Play(R"(- {name: Deck}
+- name: Ferry
+  LeverAction_MoveMultiple_Controlled: {platforms: [Deck, Deck], offsets: [[0, 1, 0]], time: [1, 1], delay: [0, 0],
+                                        pingpong: [false, false]}
+- use: world/three_levers
+  at: [0, 20]
+  set:
+    ThirdStonePuzzle_Container:
+      transforms: [OneWayFirst, OneWaySecond]
+)");
+  EXPECT_THAT(TakeFaults(),
+              testing::ElementsAre(testing::HasSubstr("test scene:3: LeverAction_MoveMultiple_Controlled"),
+                                   testing::HasSubstr("test scene:9: ThirdStonePuzzle_Container")));
+
+  EXPECT_THROW(The<Lever_Action>("Ferry")->LeverAction(), Fault);
+  The<Interactive_ThirdStonePuzzleLever>("Lever1")->InteractPapageno();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("no starting height for lever 3")));
+  Pass(1.6f);
+  EXPECT_EQ(HeightOf("Deck"), 0);
 }
 
 }  // namespace

@@ -128,10 +128,15 @@ TEST_F(PropTest, ThePlankBarsTheWayUntilItsBraceIsBroken) {
   EXPECT_GT(Soles().x, 8);
 }
 
-TEST_F(PropTest, CagesLetTheirBirdsOutAndRunTheirMechanisms) {
+TEST_F(PropTest, CagesRunTheirMechanismsOnceAndTheOthersLetTheirBirdsOut) {
   Meet("- {use: world/cage_and_platform, at: [0, 3], with: {platformAt: [7, 4], by: [0, -5, 0]}}\n");
-  Use("WW");
-  EXPECT_NEAR(Named("OneWayPlatform")->Position().y, 2, 1e-3f);
+  Use("WPSW");
+  EXPECT_NEAR(Named("OneWayPlatform")->Position().y, 2, 1e-3f) << "only the first touch moves it";
+  EXPECT_TRUE(Named("Bird")->IsActive());
+  EXPECT_TRUE(said.empty());
+
+  Meet("- {use: world/bird_cage, at: [0, 3]}\n");
+  Use("W");
   EXPECT_FALSE(Named("Bird")->IsActive());
 
   Meet("- {use: world/papageno_cage, at: [0, 3]}\n- {name: Gate, LeverAction_Move: {moveTo: [0, 9, 0]}}\n");

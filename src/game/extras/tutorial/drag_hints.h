@@ -12,9 +12,7 @@ class Tutorial_DragHint : public Behaviour {
   Ref<Object> animateTo;
   /// Where each pass begins; by default where the hint stands.
   Ref<Object> animateFrom;
-  /// The slide ends when either axis is this close.
-  float arrivalDistance;
-  SETTINGS(animateTo, animateFrom, arrivalDistance)
+  SETTINGS(animateTo, animateFrom)
   OPERATIONS(StartAnimation, StopAnimation)
 
   void StartAnimation();
@@ -34,6 +32,8 @@ class Tutorial_DragHint : public Behaviour {
   /// One frame of the slide; false once it has arrived.
   bool Slide();
 
+  /// The slide ends when either axis is this close.
+  const float arrivalDistance;
   const float restSeconds;
   Vec3 startPos;
   Ref<Tutorial_TapAnimation> tapAnimation;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/physics/body.h"
 #include "game/characters/animation/tamino_animation.h"
 #include "game/characters/camera/camera_dialog.h"
 #include "game/characters/camera/camera_follow.h"
@@ -45,6 +46,7 @@ void Cutscene_Level5_Intro::HandleEnable() {
     return object->SetActive(false);
   }
   SetupDialogCamera();
+  tamino->Get<Body>()->AddImpulse({-Time::Delta(), 0});  // A nudge to the left, as he turns that way.
   tamino->GetInChildren<AnimationController_Tamino>()->LookLeft();
   playDepth = tamino->Position().z;
   tamino->SetPosition(taminoStartPos->Position().WithZ(kIntroDepth));

@@ -31,7 +31,7 @@ void Cutscene_Level6_Intro::StartGameplay() {
   OnCutsceneEnded();
   ResumeFollowing();
   PlayableCharacter_Running::EnableMovement();
-  Data_GameProgress::CallOnCheckpoint(Data_GameProgress::Level6_SetWatchedIntro);
+  Data_GameProgress::functionsToCallOnCheckpoint->push_back(Data_GameProgress::Level6_SetWatchedIntro);
   Data_GameProgress::SetPapagenoDraggableEnabled();
   ReportStart();
   SetEnabled(false);

@@ -14,6 +14,8 @@ REGISTER(WorldObject_PlayerKiller)
 
 void WorldObject_PlayerKiller::Touched(const Collider& other) {
   if (IsCharacter(other)) {
+    playerInside = true;
+    // A quick way out and back in would otherwise leave two beats running, and each would hit.
     checking.Kill();
     checking = StartRoutine(_ContinualPlayerChecking(other.GetInChildren<Tamino_Shield>()));
   } else if (killPlayer && other.object->layer == "Enemy") {
@@ -23,13 +25,15 @@ void WorldObject_PlayerKiller::Touched(const Collider& other) {
 }
 
 void WorldObject_PlayerKiller::Left(const Collider& other) {
-  if (IsCharacter(other)) checking.Kill();
+  if (IsCharacter(other)) playerInside = false;
 }
 
 Routine WorldObject_PlayerKiller::_ContinualPlayerChecking(Ref<Tamino_Shield> shield) {
-  while (true) {
-    CheckPlayerAction(shield);
+  CheckPlayerAction(shield);
+  // He is asked whether he is still inside only after the hit, so a step out within the half second still costs one.
+  while (playerInside) {
     co_await Seconds(0.5f);
+    CheckPlayerAction(shield);
   }
 }
 

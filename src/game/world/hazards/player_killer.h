@@ -7,7 +7,8 @@ namespace sirrel {
 class Tamino_Shield;
 
 /// Thorns, spikes and deadly drops. They hit as the character touches them and twice a second for as long as he stays,
-/// unless his shield is up. A sound source on the same object plays at each hit.
+/// and once more half a second after he leaves, unless his shield is up. A sound source on the same object plays at
+/// each hit.
 class WorldObject_PlayerKiller : public Behaviour {
  public:
   /// Kills at once, enemies too, instead of costing one berry.
@@ -28,7 +29,8 @@ class WorldObject_PlayerKiller : public Behaviour {
   void Left(const Collider& other);
   Routine _ContinualPlayerChecking(Ref<Tamino_Shield> shield);
 
-  /// Runs while the character is inside.
+  bool playerInside = false;
+  /// The beat of hits: one at a time, from his latest entry.
   RoutineHandle checking;
 };
 

@@ -13,13 +13,16 @@ void ReadSetting(Setting setting, std::vector<bool>& values) {
 
 REGISTER(LeverAction_MoveMultiple_Controlled)
 
-void LeverAction_MoveMultiple_Controlled::Built() {
-  if (std::min({offsets.size(), time.size(), delay.size(), pingpong.size()}) < platforms.size()) {
-    throw Fault("every platform needs an entry in offsets, time, delay and pingpong");
+void LeverAction_MoveMultiple_Controlled::CheckLists() const {
+  const std::pair<const char*, size_t> lists[] = {
+      {"offsets", offsets.size()}, {"time", time.size()}, {"delay", delay.size()}, {"pingpong", pingpong.size()}};
+  for (const auto& [name, size] : lists) {
+    if (size < platforms.size()) throw SettingFault(name, "is shorter than platforms");
   }
 }
 
 void LeverAction_MoveMultiple_Controlled::LeverAction() {
+  CheckLists();
   for (size_t i = 0; i < platforms.size(); ++i) MovePlatform(platforms[i], offsets[i], time[i], delay[i], pingpong[i]);
 }
 

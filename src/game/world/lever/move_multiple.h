@@ -25,7 +25,9 @@ class LeverAction_MoveMultiple_Controlled : public Lever_Action {
   void MovePlatform(const Ref<Object>& platform, Vec3 offset, float seconds, float wait, bool toAndFro);
 
  private:
-  void Built() override;
+  void Built() override { CheckLists(); }
+  /// Refuses a list that has fewer entries than there are platforms.
+  void CheckLists() const;
 };
 
 }  // namespace sirrel

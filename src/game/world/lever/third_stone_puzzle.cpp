@@ -14,7 +14,9 @@ REGISTER(ThirdStonePuzzle_Container)
 REGISTER(Interactive_ThirdStonePuzzleLever)
 
 void ThirdStonePuzzle_Container::Built() {
-  if (transforms.size() != kPlatforms) throw Fault("the puzzle needs exactly three platforms");
+  if (transforms.size() != kPlatforms) {
+    throw SettingFault("transforms", "has " + std::to_string(transforms.size()) + " platforms, not three");
+  }
 }
 
 void ThirdStonePuzzle_Container::Enabled() {
@@ -23,7 +25,7 @@ void ThirdStonePuzzle_Container::Enabled() {
 }
 
 void Interactive_ThirdStonePuzzleLever::Built() {
-  if (leverIndex < 1 || leverIndex > kPlatforms) throw Fault("leverIndex must be 1, 2 or 3");
+  if (leverIndex < 1 || leverIndex > kPlatforms) throw SettingFault("leverIndex", "must be 1, 2 or 3");
 }
 
 void Interactive_ThirdStonePuzzleLever::Lint() { RequireSpiritsRemark(); }
@@ -43,7 +45,12 @@ void Interactive_ThirdStonePuzzleLever::Pull() {
 
 void Interactive_ThirdStonePuzzleLever::DecideLeverAction(int pulledIndex) {
   const std::vector<float>& heights = GetInParents<ThirdStonePuzzle_Container>()->startPositionsY;
-  GetInParents<LeverAction_Move>()->CustomMove("y", heights[(leverIndex + pulledIndex - 2) % kPlatforms]);
+  const int dealt = (leverIndex + pulledIndex - 2) % kPlatforms;
+  // Content that was refused when it was built still runs, and has no height to give.
+  if (dealt < 0 || dealt >= std::ssize(heights)) {
+    throw Fault("no starting height for lever " + std::to_string(leverIndex));
+  }
+  GetInParents<LeverAction_Move>()->CustomMove("y", heights[dealt]);
 }
 
 }  // namespace sirrel

@@ -27,7 +27,7 @@ void Lift::StopLeverAction() {
 
 bool Lift::IsHeadingFor(bool end) { return Tween().IsRunning(JourneyTo(end)); }
 
-bool Lift::StandsAt(bool end) const { return Distance(Position(), StopAt(end)) < 1e-3f; }
+bool Lift::StandsAt(bool end) const { return Distance(Position(), StopAt(end)) < 1e-5f; }
 
 void Lift::CollisionBegan(Collider& other) {
   if (IsCharacter(other)) other.object->SetParent(object);

@@ -24,7 +24,7 @@ void Interactive_BirdCage::InteractPlayableCharacter() {
 
 void Interactive_Level2_Birdcage::InteractPlayableCharacter() {
   mover->LeverAction();
-  Interactive_BirdCage::InteractPlayableCharacter();
+  SetEnabled(false);
 }
 
 void Interactive_Birdcage::InteractPlayableCharacter() { Sentence_Selector::ShowSentence(initiator, playableId); }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/graphics/color_grade.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -86,6 +88,16 @@ TEST_F(Hud, WhatPopsUpGoesAwayAgain) {
   EXPECT_EQ(Named("Notice")->LocalScale(), Vec3{0});
   EXPECT_EQ(Named("Stains")->ChildCount(), 0);
   EXPECT_EQ(Named("Berry1")->LocalScale(), berrySize);
+}
+
+using StainLayer = SceneTest;
+
+TEST_F(StainLayer, OneThatIsShortOfPicturesIsRefusedAndSplashesWhatItHas) {
+  Play(
+      R"([{name: Stains, UI_StainController: {stains: [{name: Stain, Image: {picture: ui/stain_1}, UI_Stain: {}}]}}])");
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("three stains are needed")));
+  UI_StainController::CreateStains();
+  EXPECT_GE(Named("Stains")->ChildCount(), 2);
 }
 
 using GradeZone = SceneTest;

@@ -59,7 +59,7 @@ void Enemy_SharptheethBlob::BossBlobMovement() {
 }
 
 void Enemy_SharptheethBlob::StartMoving(MoveType type, float x) {
-  if (IsDead() || stunned || attacking || dozing) return;
+  if (IsDead() || stunned || attacking) return;
   moveType = type;
   moveToX = x;
   xAxis = Sign(x - Position().x);
@@ -88,7 +88,6 @@ RayHit Enemy_SharptheethBlob::KeepFooting() {
 }
 
 void Enemy_SharptheethBlob::PhysicsStep() {
-  if (dozing) return;
   const RayHit ground = KeepFooting();
   if (xAxis != 0 && ground && IsWayBarred()) LedgeMovement();
   rb->freezeX = xAxis == 0;
@@ -101,7 +100,7 @@ void Enemy_SharptheethBlob::PhysicsStep() {
 }
 
 void Enemy_SharptheethBlob::FrameStep() {
-  if (dozing || IsDead()) return;
+  if (IsDead()) return;
   if (playerTransform && blobAttack->IsBiting()) {
     ChangeRotation(playerTransform->Position().x);
   } else {

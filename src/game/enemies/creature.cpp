@@ -1,26 +1,16 @@
 #include "game/enemies/creature.h"
 
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "game/enemies/creature_animation.h"
-#include "game/enemies/in_view.h"
 #include "game/story/cutscene.h"
 #include "game/story/dialog/dialog_presentation.h"
 
 namespace sirrel {
-namespace {
-
-/// How far beyond the view's edge a creature stays awake.
-constexpr float kWakefulMargin = 8;
-constexpr float kDozeSeconds = 0.25f;
-
-}  // namespace
 
 void Creature::Enabled() {
   startPos = Position();
   rb = Get<Body>();
   Listen(GetInChildren<AnimationController_Creature>()->ShouldPlayExplosionParticles, &Creature::SpawnStardust);
-  if (dozing) SetDozing(false);
   if (Thinks()) StartRoutine(_Think());
 }
 
@@ -59,28 +49,9 @@ Routine Creature::_Think() {
     if (IsDead()) co_return;
     if (stunned || attacking) {
       HoldStill();
-    } else if (InView(Position(), kWakefulMargin)) {
-      co_await _Decide();
     } else {
-      co_await _Doze();
+      co_await _Decide();
     }
-  }
-}
-
-Routine Creature::_Doze() {
-  ResetMovement();
-  SetDozing(true);
-  while (!InView(Position(), kWakefulMargin) && !IsDead()) co_await Seconds(kDozeSeconds);
-  SetDozing(false);
-  WokeFromDoze();
-}
-
-void Creature::SetDozing(bool value) {
-  dozing = value;
-  GetInChildren<Animator>()->SetEnabled(!dozing);
-  // A trigger costs time for as long as anything overlaps it, be that only the ground.
-  for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>()) {
-    if (collider->IsTrigger() && !collider->HasTag("Projectile")) collider->SetEnabled(!dozing);
   }
 }
 
@@ -94,9 +65,8 @@ Routine RangedCreature::_Decide() {
   }
   co_await (firstAttack ? NextFrame() : Seconds(Chance().Between(2, 5)));
   co_await Dialog_Presentation::Silence();
-  // Nothing shoots from off screen: the shot is kept for the moment it is seen.
-  firstAttack = !InView(Position());
-  if (!firstAttack && !stunned && !IsDead() && playerTransform) Attack();
+  firstAttack = false;
+  if (!stunned && !IsDead() && playerTransform) Attack();
 }
 
 void RangedCreature::HoldStill() {

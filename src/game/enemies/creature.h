@@ -7,8 +7,8 @@ namespace sirrel {
 
 class AnimationController_Creature;
 
-/// An enemy with a mind of its own. It takes one decision a frame, none during a cutscene, and dozes while the camera
-/// is far away. Its art faces right, and a half turn about y makes it face left.
+/// An enemy with a mind of its own. It takes one decision a frame, none during a cutscene, wherever the camera is. Its
+/// art faces right, and a half turn about y makes it face left.
 class Creature : public Enemy {
  public:
   Event<> StartedMovement;
@@ -32,7 +32,6 @@ class Creature : public Enemy {
   /// Each frame in which it is stunned or attacking.
   virtual void HoldStill() = 0;
   virtual bool Thinks() const { return true; }
-  virtual void WokeFromDoze() {}
 
   static Wait IdlePause();
   /// Turns toward that x.
@@ -42,12 +41,9 @@ class Creature : public Enemy {
   Vec3 startPos;
   Ref<Body> rb;
   bool attacking = false;
-  bool dozing = false;
 
  private:
   Routine _Think();
-  Routine _Doze();
-  void SetDozing(bool value);
 };
 
 /// A creature that wanders until it notices the character, and then shoots: at once, and again every few seconds.

@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
-#include "game/enemies/in_view.h"
 #include "game/enemies/projectiles/hostile_projectile.h"
 
 namespace sirrel {
@@ -45,7 +44,6 @@ void Fireball_Shooter::PhysicsStep() {
 
 Routine Fireball_Shooter::_ShootLoop() {
   while (true) {
-    while (!InView(Position())) co_await NextFrame();
     // A routine of its own, so that a shot under way outlasts this loop.
     FireOneProjectile();
     co_await Seconds(std::max(delay, kShotSeconds) + kLeastRest);

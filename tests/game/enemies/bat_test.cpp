@@ -44,6 +44,44 @@ TEST_F(BatTest, AnAttackThatAStunCutShortThrowsNothingLater) {
   EXPECT_EQ(most, 1u);
 }
 
+TEST_F(BatTest, ItBobsInPlaceUntilItsFirstAttackOrStunAndThenWandersForGood) {
+  for (const bool stun : {false, true}) {
+    SCOPED_TRACE(stun ? "stunned" : "attacked");
+    Relaunch();
+    Enter("tamino", kMeadow + "- {use: enemies/bat, at: [6, 5], with: {notice: [4, 4]}}\n");
+    UI_HealthBar::invincible = true;
+    const Ref<Enemy_StingyBat> bat = The<Enemy_StingyBat>();
+    const Vec3 start = bat->Position();
+    float lowest = start.y, highest = start.y;
+    EXPECT_FALSE(PassUntil(
+        [&] {
+          lowest = std::min(lowest, bat->Position().y);
+          highest = std::max(highest, bat->Position().y);
+          return bat->Position().x != start.x;
+        },
+        6));
+    EXPECT_NEAR(lowest, start.y, 0.01f);
+    EXPECT_NEAR(highest, start.y + 0.5f, 0.01f);
+
+    if (stun) {
+      bat->BecomeStunned();
+      ASSERT_TRUE(PassUntil([&] { return !bat->stunned; }, 3.1f));
+    } else {
+      Put({6, 1.45f});
+      ASSERT_TRUE(PassUntil([] { return static_cast<bool>(FindTagged("Projectile")); }, 2));
+      Put({-2, 1.45f});
+      ASSERT_TRUE(PassUntil([&] { return !bat->HasNoticedPlayer(); }, 6));
+    }
+    // The camera leaves it and comes back, which wakes no bob.
+    Put({-38, 1.45f});
+    Pass(3);
+    Put({-2, 1.45f});
+    Pass(1);
+    const float x = bat->Position().x;
+    EXPECT_TRUE(PassUntil([&] { return std::abs(bat->Position().x - x) > 0.2f; }, 5));
+  }
+}
+
 TEST_F(BatTest, ATouchHurtsAtOnceAndNotAgainOnceItIsOver) {
   Enter("ladies", kMeadow);
   const Ref<Object> bat = Place("boss_bat", {9, 2});

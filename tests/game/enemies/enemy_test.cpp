@@ -84,15 +84,16 @@ TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
   }
 }
 
-TEST_F(EnemyTest, AFarCreatureStandsStillUntilTheCameraComes) {
-  Enter("tamino", kMeadow + "- {use: enemies/blob, at: [34, 0.85]}\n");
-  const Ref<Object> blob = Named("Blob");
-  Pass(8);
-  EXPECT_NEAR(blob->Position().x, 34, 0.01f);
-  Put({20, 1.45f});
-  EXPECT_TRUE(PassUntil([&] { return std::abs(blob->Position().x - 34) > 0.5f; }));
-  Put({27, 1.45f});
-  EXPECT_TRUE(PassUntil([] { return HitsTaken() > 0; })) << "its senses and its bite have woken too";
+TEST_F(EnemyTest, ACreatureFarFromTheCameraGoesOnPatrolling) {
+  for (const char* kind : {"blob", "spitter", "spider"}) {
+    SCOPED_TRACE(kind);
+    Relaunch();
+    Enter("tamino", kMeadow + "- {use: enemies/" + kind + ", at: [34, 2.6]}\n");
+    const Ref<Object> creature = The<Creature>()->object;
+    Pass(1);
+    const Vec3 start = creature->Position();
+    EXPECT_TRUE(PassUntil([&] { return Length(creature->Position() - start) > 0.3f; }, 8));
+  }
 }
 
 TEST_F(EnemyTest, ABarricadeBlocksTheWayUntilItIsShot) {

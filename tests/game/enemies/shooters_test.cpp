@@ -83,15 +83,14 @@ TEST_F(ShooterTest, EveryShotCanBeDodgedAfterItHasLeft) {
   }
 }
 
-TEST_F(ShooterTest, NothingIsShotFromOffScreen) {
+TEST_F(ShooterTest, ANoticedCharacterIsShotAtFromOffScreenToo) {
   for (const auto& [kind, at] : kShooters) {
     SCOPED_TRACE(kind);
     Relaunch();
     Enter("tamino", kMeadow);
     Camera::Main()->size = 2.5f;
-    Place(kind, at);
-    EXPECT_FALSE(PassUntil(ShotIsUnderWay, 4));
-    Camera::Main()->size = 7;
+    const Ref<Object> shooter = Place(kind, at);
+    ASSERT_FALSE(Camera::Main()->View().Contains(shooter->Position().XY()));
     EXPECT_TRUE(PassUntil(ShotIsUnderWay, 2));
   }
 }

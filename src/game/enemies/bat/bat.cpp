@@ -33,9 +33,8 @@ void Enemy_StingyBat::Enabled() {
 }
 
 void Enemy_StingyBat::Bob() {
-  // Down first after a doze that caught it high, so that it does not creep upwards from one doze to the next.
-  const float rise = Position().y > startPos.y ? -0.5f : 0.5f;
-  Tween().MoveBy({0, rise, 0}, {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG});
+  // Its first attack or stun stops this for good, and from then on it wanders instead.
+  Tween().MoveBy({0, 0.5f, 0}, {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG});
 }
 
 Routine Enemy_StingyBat::_Decide() {

@@ -33,7 +33,6 @@ class Enemy_StingyBat : public RangedCreature {
   Routine _Decide() override;
   void HoldStill() override;
   bool Thinks() const override { return !path && !bossBat; }
-  void WokeFromDoze() override { Bob(); }
   void Wander() override { MoveToRandomY(); }
 
   void Bob();

@@ -61,7 +61,7 @@ void Enemy_SharptheethBlob::BossBlobMovement() {
 }
 
 void Enemy_SharptheethBlob::StartMoving(MoveType type, float x) {
-  if (IsDead() || stunned || attacking || dozing) return;
+  if (IsDead() || stunned || attacking) return;
   moveType = type;
   moveToX = x;
   xAxis = Sign(x - Position().x);
@@ -90,7 +90,6 @@ RayHit Enemy_SharptheethBlob::KeepFooting() {
 }
 
 void Enemy_SharptheethBlob::PhysicsStep() {
-  if (dozing) return;
   const RayHit ground = KeepFooting();
   if (xAxis != 0 && ground && IsWayBarred()) LedgeMovement();
   rb->freezeX = xAxis == 0;
@@ -103,7 +102,7 @@ void Enemy_SharptheethBlob::PhysicsStep() {
 }
 
 void Enemy_SharptheethBlob::FrameStep() {
-  if (dozing || IsDead()) return;
+  if (IsDead()) return;
   // It turns to the character for the wind-up only; a blob that stands faces left.
   if (attacking && playerTransform) {
     Face(Position().x <= playerTransform->Position().x);

@@ -82,7 +82,7 @@ TEST_F(BatTest, ItBobsInPlaceUntilItsFirstAttackOrStunAndThenWandersForGood) {
   }
 }
 
-TEST_F(BatTest, ATouchHurtsAtOnceAndNotAgainOnceItIsOver) {
+TEST_F(BatTest, ATouchHurtsAtOnceAndOnceMoreASecondLaterThoughItIsOverAndRenewed) {
   Enter("ladies", kMeadow);
   const Ref<Object> bat = Place("boss_bat", {9, 2});
   for (const float x : {1.3f, 9.0f, 1.3f, 9.0f}) {
@@ -91,7 +91,7 @@ TEST_F(BatTest, ATouchHurtsAtOnceAndNotAgainOnceItIsOver) {
     EXPECT_EQ(HitsTaken(), 1);
   }
   Pass(3);
-  EXPECT_EQ(HitsTaken(), 1);
+  EXPECT_EQ(HitsTaken(), 2);
 }
 
 TEST_F(BatTest, TheLadiesFlyThroughAHoveringBat) {

@@ -83,6 +83,7 @@ void Enemy_StingyBat::SpawnStardust() {
 void Enemy_StingyBat::CollisionBegan(Collider& other) {
   if (other.HasTag("PlayableCharacter")) {
     hittingPlayer = true;
+    // One beat of hits at a time: a touch renewed within the second would otherwise hurt twice as often.
     if (!hurting.IsRunning()) hurting = StartRoutine(_HurtWhileTouching());
   } else {
     // A swarm flies in front of the rock, and nothing but the character may hold it up.
@@ -95,8 +96,10 @@ void Enemy_StingyBat::CollisionEnded(Collider& other) {
 }
 
 Routine Enemy_StingyBat::_HurtWhileTouching() {
-  while (hittingPlayer) {
+  // Each hit comes before the question whether the touch goes on, so the second after it ends still costs one.
+  while (true) {
     UI_HealthBar::TakeDamage(10);
+    if (!hittingPlayer) co_return;
     co_await Seconds(1);
   }
 }

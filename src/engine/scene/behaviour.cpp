@@ -13,8 +13,10 @@ RoutineHandle Behaviour::StartLastingRoutine(Routine routine, std::string_view t
 void TellBehaviours(Object& object, const std::function<void(Behaviour&)>& hook) {
   // NOLINTNEXTLINE(modernize-loop-convert): a hook may add components.
   for (size_t i = 0, count = object.Components().size(); i < count; ++i) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(object.Components()[i].get())) {
-      behaviour->Guarded([&] { hook(*behaviour); });
+    // Not a dynamic_cast: contacts ask this of every object that they touch, every tick.
+    if (Component& component = *object.Components()[i]; component.IsBehaviour()) {
+      auto& behaviour = static_cast<Behaviour&>(component);
+      behaviour.Guarded([&] { hook(behaviour); });
     }
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "engine/scene/object.h"
 
 namespace sirrel {
+
+class Behaviour;
 
 /// A setting that its component refuses, reported at the line where the setting was written.
 class SettingFault : public Fault {
@@ -99,6 +102,7 @@ class Component : public Listener {
   friend class Object;
   friend class Stage;
   friend class SceneBuilder;
+  friend void TellBehaviours(Object& object, const std::function<void(Behaviour&)>& hook);
 
   virtual bool IsBehaviour() const { return false; }
   bool Dispatch(std::string_view operation, bool run);
@@ -145,8 +149,6 @@ bool RegisterClass(const char* name, const std::type_info& type, bool behaviour,
 Ref<Object> ResolveObject(Setting setting);
 std::vector<Ref<Component>> ResolveComponents(Setting setting);
 }  // namespace detail
-
-class Behaviour;
 
 /// Lets content place the class. One line in its .cpp file.
 #define REGISTER(Class)                                                                                     \

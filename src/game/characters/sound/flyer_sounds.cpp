@@ -31,7 +31,11 @@ void AudioController_Queen::Enabled() {
     PlayEffect(telekinesis, 0.15f, 0.9f, 1.1f);
     effectsSource->loop = true;
   });
-  Listen(Interactive_DraggableObject::DragEndedStatic, [this] { effectsSource->Stop(); });
+  Listen(Interactive_DraggableObject::DragEndedStatic, [this] {
+    effectsSource->Stop();
+    effectsSource->clip = {};
+    effectsSource->loop = false;
+  });
   if (outroCutscene) Listen(outroCutscene->ShouldPlayEvilLaugh, [this] { PlayEffect(laugh, 0.5f); });
 }
 

@@ -11,11 +11,12 @@ namespace sirrel {
 /// One of the real characters in a small world, under the real controls, HUD and camera.
 class CharacterTest : public SceneTest {
  protected:
-  /// Ground whose top runs through those points, from left to right.
-  static std::string Ground(const std::string& top) {
-    return "- {layer: Walkable, tag: Grass, OutlineCollider: {}, Outline: {points: [" + top +
+  /// Ground whose top runs through those points, from left to right; its tag says what it is made of.
+  static std::string Ground(const std::string& top, const std::string& tag) {
+    return "- {layer: Walkable, tag: " + tag + ", OutlineCollider: {}, Outline: {points: [" + top +
            ", [39, -90], [-39, -90]]}}\n";
   }
+  static std::string Ground(const std::string& top) { return Ground(top, "Grass"); }
   static std::string Block(const std::string& at, const std::string& size, const std::string& more = "") {
     return "- {name: Block, layer: Walkable, tag: Wood, at: [" + at + "], BoxCollider: {size: [" + size + "]" + more +
            "}}\n";

@@ -12,11 +12,10 @@ namespace {
 
 class CharacterSoundsTest : public CharacterTest {
  protected:
-  /// Ground of that tag from `left` to `right`, its top at `top`.
+  /// Level ground of that tag from `left` to `right`, its top at `top`.
   static std::string Floor(const std::string& tag, int left, int right, float top = 0) {
-    const std::string l = std::to_string(left), r = std::to_string(right), t = std::to_string(top);
-    return "- {layer: Walkable, tag: " + tag + ", OutlineCollider: {}, Outline: {points: [[" + l + ", " + t + "], [" +
-           r + ", " + t + "], [" + r + ", -10], [" + l + ", -10]]}}\n";
+    const std::string t = std::to_string(top);
+    return Ground("[" + std::to_string(left) + ", " + t + "], [" + std::to_string(right) + ", " + t + "]", tag);
   }
   /// The source of his steps or her wings, and that of the rest.
   static Ref<SoundSource> Moves() { return The<SoundSource>("Movement"); }

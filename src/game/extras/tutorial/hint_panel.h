@@ -35,6 +35,7 @@ class Tutorial_Shield : public Behaviour {
  private:
   void Fade(float alpha);
 
+  /// Counted, like a tutorial zone's, so that a second collider cannot end a stay that goes on.
   int insideColliders = 0;
 };
 

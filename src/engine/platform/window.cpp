@@ -72,7 +72,8 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 SDL_GLContext OpenContext(SDL_Window* window) {
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (context == nullptr) Fail("OpenGL ES 3 is not available");
-  // A picture that is late for the display goes out at once where that is possible.
+  // Vertical sync stays on, or a desktop screen would tear; the pacer keeps sixty ticks a second all the same. A
+  // picture that is late for the display goes out at once where that is possible.
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   return context;
 }

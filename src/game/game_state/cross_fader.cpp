@@ -34,6 +34,8 @@ Routine _PlayNextTrackAfterFadeOut(Ref<SoundSource> source, SoundClip track, flo
 void CrossFader::Play(SoundClip track, float volume, float from) {
   if (!source) return;
   const bool playing = source->IsPlaying() && source->clip == track;
+  // A track still fading out is leaving: left alone, it would fade away and the other one would play where the player
+  // came back to it.
   const bool leaving = fade.IsRunning() && wanted != track;
   if (playing && !leaving) return;
   wanted = track;

@@ -55,6 +55,8 @@ bool Data_StardustData::AddCollectedStardust() {
   Hoard& hoard = ActiveHoard();
   hoard.Ids().insert(hoard.Ids().end(), staging->begin(), staging->end());
   const bool written = hoard.file.Save(hoard.stardustData);
+  // The count goes with the pieces it counts: an outro commits pieces that no torch has counted, and a piece on file
+  // can never be picked up again.
   if (!staging->empty()) hoard.StoreCount();
   staging->clear();
   return Preferences::Flush() && written;

@@ -5,7 +5,8 @@
 
 namespace sirrel {
 
-/// The development shortcut that deletes the player record and the checkpoint list.
+/// The development shortcut that deletes the player record and the checkpoint list. Only in a development build: on a
+/// player's keyboard one stray Delete would throw away the torches lit and the place saved.
 inline bool WipeKeyPressed() { return IsDevelopmentBuild() && Input::KeyPressed(KeyboardKey::DELETE); }
 
 }  // namespace sirrel

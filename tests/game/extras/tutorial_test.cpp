@@ -69,18 +69,45 @@ TEST_F(TutorialTest, AnotherLessonsEndLeavesNoPanelHalfFaded) {
   for (const auto& panel : FindComponents<Tutorial_FromActivator>(Search::ALL)) EXPECT_FALSE(panel->IsRunning());
 }
 
-TEST_F(TutorialTest, OnlyTheChosenSchemeIsExplained) {
-  Enter("tamino", kMeadow + "- {use: hints/jump, at: [10, 2]}\n");
-  const auto explained = [] {
-    std::string words;
-    for (const Ref<Object>& scheme : The<Tutorial_FromActivator>()->object->Children()) {
-      if (scheme->Get<CanvasGroup>()->alpha > 0) words += scheme->Find("Words")->Get<Text>()->text;
-    }
-    return words;
+TEST_F(TutorialTest, AnotherLessonsEndHaltsAPanelThatIsFadingIn) {
+  Enter("tamino", kMeadow + "- {use: hints/jump, at: [10, 2]}\n- {use: hints/duck, name: Far, at: [60, 2]}\n");
+  GoTo(10, 0.2f);
+  Named("Far")->Find("Zone")->Get<TutorialActivator>()->OnShouldDeactivateTutorial();
+  const float halted = CardOpacity();
+  Pass(1);
+  EXPECT_GT(halted, 0);
+  EXPECT_LT(halted, 1);
+  EXPECT_EQ(CardOpacity(), halted);
+  EXPECT_TRUE(The<Tutorial_FromActivator>()->object->IsActive());
+  GoTo(20);
+  EXPECT_FALSE(The<Tutorial_FromActivator>()->object->IsActive()) << "its own lesson's end still closes it";
+}
+
+TEST_F(TutorialTest, TheButtonsHideTheSwipesAndLeaveWordsForBoth) {
+  std::string hints;
+  int x = 10;
+  for (const std::string hint : {"run", "jump", "double_jump", "duck", "fly", "shoot"}) {
+    hints += "- {use: hints/" + hint + ", at: [" + std::to_string(x) + ", 2]}\n";
+    x += 20;
+  }
+  Enter("tamino", kMeadow + hints);
+  const auto schemes = FindComponents<UI_ControlSystemDependantTutorial>(Search::ALL);
+  ASSERT_FALSE(schemes.empty());
+  const auto seen = [&] {
+    float alpha = 0;
+    for (const auto& scheme : schemes) alpha += scheme->Get<CanvasGroup>()->alpha;
+    return alpha;
   };
-  EXPECT_EQ(explained(), "Swipe up on the right of the screen.");
+  EXPECT_EQ(seen(), schemes.size());
   The<InputSystem>()->ChooseButtons();
-  EXPECT_EQ(explained(), "Tap the up button.");
+  GoTo(10);
+  EXPECT_EQ(seen(), 0) << "whatever the panel's fade has set";
+  EXPECT_EQ(CardOpacity(), 1);
+  for (const auto& words : FindComponents<Text>(Search::ALL)) {
+    for (const auto& scheme : schemes) EXPECT_FALSE(words->object->IsWithin(*scheme->object)) << words->text;
+  }
+  The<InputSystem>()->ChooseSwipes();
+  EXPECT_EQ(seen(), schemes.size());
 }
 
 TEST_F(TutorialTest, TheShootingHintEndsTwoSecondsAfterATapInsideIt) {

@@ -210,7 +210,9 @@ TEST_F(WayIn, ThePauseMenuHoldsTheGameAndOffersTheControls) {
   Press("Menu");
   TapKey(KeyboardKey::ESCAPE);
   Press("PauseButton");
-  Press("Resume");  // The question is not asked again, so this is within reach.
+  EXPECT_TRUE(Named("AreYouSure")->IsActive()) << "the question waits for its answer";
+  Press("Stay");
+  Press("Resume");
   EXPECT_TRUE(Time::Scale() == 1 && !Sound::IsPaused());
 
   Cutscene::OnCutsceneStarted();

@@ -14,6 +14,7 @@ REGISTER(UI_Certificate)
 void UI_Certificate::Enabled() {
   playerNameCertUI->text = playerNameCertificate->text = playerName->text + " " + lastName->text;
   playerScoreCertUI->text = playerScoreCertificate->text = score->text;
+  // Every closing switches it off, so without this a second certificate would capture an empty picture.
   realCertificate->SetActive(true);
   StartRoutine(_Present());
 }
@@ -31,6 +32,7 @@ Routine UI_Certificate::_Present() {
 
   // Without a new picture, the file may hold somebody else's.
   const bool sent = captured && SendEmail(path);
+  // A mail that never came would otherwise leave the button saying that the player already has this certificate.
   if (!sent) Data_GameProgress::SetCertificateCoinAmount(lastAmount);
   emailNotificationText->text =
       sent ? "Email sent successfully." : "An error has occured while sending an email. Please try again later.";

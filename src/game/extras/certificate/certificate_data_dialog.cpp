@@ -7,8 +7,6 @@
 namespace sirrel {
 namespace {
 
-constexpr size_t kLongestAddress = 254;
-
 Pattern CreateValidEmailRegex() {
   const std::string localPart =
       R"re(^(?!\.)("([^"\r\\]|\\["\r\\])*"|([-a-z0-9!#$%&'*+/=?^_`{|}~]|(?<!\.)\.)*)(?<!\.))re";
@@ -22,11 +20,11 @@ REGISTER(UI_CertificateDataDialog)
 
 bool UI_CertificateDataDialog::IsValidEmail(std::string_view address) {
   // The pattern lets a line break through in quotes, where it would begin a header or a command of its own.
-  return address.size() <= kLongestAddress && !HasControlCharacters(address) &&
-         CreateValidEmailRegex().Matches(address);
+  return !HasControlCharacters(address) && CreateValidEmailRegex().Matches(address);
 }
 
 std::string UI_CertificateDataDialog::TidyName(std::string_view typed) {
+  // A pasted line break or tab would break the name's one line on the certificate and in the mail's greeting.
   const std::string name = WithoutControlCharacters(typed);
   std::string tidy;
   for (size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
@@ -59,7 +57,6 @@ void UI_CertificateDataDialog::ShowInvalidEmail() {
   const auto toZero = [this] {
     Tween(invalidEmail).ScaleTo(Axes{.y = 0}, {.seconds = 0.2f, .delay = 1.5f, .ease = Ease::IN_BACK});
   };
-  Tween(invalidEmail).Stop();
   Tween(invalidEmail).ScaleTo(Axes{.y = 1}, {.seconds = 0.2f, .ease = Ease::IN_BACK, .done = toZero});
 }
 

@@ -8,6 +8,8 @@ namespace sirrel {
 REGISTER(Tutorial_ChildrenPartyButton)
 
 void Tutorial_ChildrenPartyButton::Enabled() {
+  // The freed spirits alone: the children are not yet draggable when the hint wakes, and hidden then, it could never
+  // be shown when the statue's scene writes both keys at once and asks for it.
   if (Data_GameProgress::Level6_FreedSpirits()) object->SetActive(false);
 }
 

@@ -20,6 +20,9 @@ void Tutorial_FromActivator::Enabled() {
 }
 
 void Tutorial_FromActivator::FadeOut(TutorialActivator& zone) {
+  // A panel already closing would stay half seen for good if another lesson's end stopped its last fade.
+  if (closing) return;
+  Tween().Stop("fader");
   if (tActivator != &zone) return;
   Fade(0, [this] { object->SetActive(false); });
   closing = true;
@@ -56,7 +59,7 @@ void UI_ControlSystemDependantTutorial::Enabled() {
 
 void UI_ControlSystemDependantTutorial::FollowScheme() {
   const bool buttons = InputSystem::GetControlType() == InputSystem::InputControlTypes::BUTTONS;
-  if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) group->alpha = buttons == explainsButtons ? 1 : 0;
+  if (const Ref<CanvasGroup> group = Get<CanvasGroup>()) group->alpha = buttons ? 0 : 1;
 }
 
 }  // namespace sirrel

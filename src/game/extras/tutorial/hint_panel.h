@@ -35,15 +35,13 @@ class Tutorial_Shield : public Behaviour {
  private:
   void Fade(float alpha);
 
+  /// Counted, like a tutorial zone's, so that a second collider cannot end a stay that goes on.
   int insideColliders = 0;
 };
 
-/// Hides its object's `CanvasGroup` under the control scheme that it does not explain.
+/// Hides its object's `CanvasGroup` under the on-screen buttons, which have no use for the swipes that it shows. What
+/// both schemes need is worded for both and stays outside it.
 class UI_ControlSystemDependantTutorial : public Behaviour {
- public:
-  bool explainsButtons = false;
-  SETTINGS(explainsButtons)
-
  private:
   void Enabled() override;
   void FollowScheme();

@@ -68,12 +68,14 @@ void Tutorial_TapAnimation::Move(float scale, Vec2 position, Event<>& completed)
                   {.seconds = kMoveSeconds, .realTime = true, .done = [&completed] { completed.Raise(); }});
 }
 
+// From where the hand stands: from 1 or 0, a hand stopped halfway through its fade would flash up to full first.
 void Tutorial_TapAnimation::FadeHand(float alpha, std::function<void()> done) {
   const auto apply = [this](float value) { thisImage->color.a = value; };
   Tween().Value(thisImage->color.a, alpha, apply,
                 {.seconds = 0.2f, .ease = Ease::LINEAR, .realTime = true, .done = std::move(done)});
 }
 
+// From where the circles stand, for the same reason as the hand.
 void Tutorial_TapAnimation::FadeCircles(float alpha, float delay) {
   if (circle1->color.a == alpha) return;
   const auto apply = [this](float value) { circle1->color.a = circle2->color.a = value; };
@@ -95,6 +97,7 @@ void Tutorial_InteractiveTapController::Enabled() {
 }
 
 void Tutorial_InteractiveTapController::ActivateTap() {
+  // A player who comes back within half a second of leaving would otherwise see the hand fade away for a whole tap.
   Tween().Stop("fader");
   tapAnimation->StartLoopingTouch();
 }

@@ -43,7 +43,8 @@ class TutorialActivator : public Behaviour {
   void AwaitShield();
   Routine _WaitToDeactivateEnemyTouch();
 
-  /// How many of the character's colliders touch how many of the zone's.
+  /// How many of the character's colliders touch how many of the zone's. Every kind counts, not a movement zone alone,
+  /// so that a second collider cannot end a stay that goes on; with one of each, as in every level, it is the same.
   int insideColliders = 0;
 };
 

@@ -28,6 +28,7 @@ void PostProcessingEffectChanger::TriggerEntered(Collider& other) {
   for (const auto& zone : FindComponents<PostProcessingEffectChanger>()) {
     if (Changes(zone->ppOn)) zone->Tween().Stop(kBlend);
   }
+  // At once rather than by a blend, whose later steps would seize a grade that the next zone brings back meanwhile.
   if (turnOffEveryPP) return TurnEverythingOff();
   if (std::exchange(instantTurnOn, false)) return ChangePPOn(1);
   Tween().Value(ppOn->weight, 1, [this](float value) { ChangePPOn(value); },

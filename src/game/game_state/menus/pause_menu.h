@@ -55,7 +55,7 @@ class Button_MainMenu : public Behaviour, public ITouchable {
   Routine _StartLoading();
 };
 
-/// Asks whether to leave the level for the menu.
+/// Asks whether to leave the level for the menu. Closing the pause menu leaves the question for the next pause.
 class UI_AreYouSure_ToMainMenu : public Behaviour, public IAreYouSureObject {
  public:
   Ref<SoundSource> noAS;
@@ -68,8 +68,6 @@ class UI_AreYouSure_ToMainMenu : public Behaviour, public IAreYouSureObject {
 
  private:
   void Woken() override;
-  /// Closing the pause menu withdraws the question.
-  void Disabled() override { PressedNo(); }
 };
 
 /// Shows the controls help for as long as it is held.

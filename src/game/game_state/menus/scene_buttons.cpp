@@ -57,6 +57,7 @@ void Button_TapToPlay::FrameStep() {
   if (Input::PointerPressed()) Loader::LoadNewScene(Loader::kMenuIndex);
 }
 
+// A player's build offers no way into the development playground.
 void Button_ToTemp::Enabled() { object->SetActive(IsDevelopmentBuild()); }
 void Button_ToTemp::OnTouched() { Loader::LoadNewScene(Loader::kPlaygroundIndex); }
 

@@ -22,11 +22,9 @@ void Loader_SirrelAnimation::Enabled() {
 Routine Loader_SirrelAnimation::_LoadAsync() {
   co_await Seconds(0.1f);
   Scenes::LoadInBackground(sceneIndex);
-  for (bool ready = false;;) {
-    if (!ready && Scenes::BackgroundProgress() == Scenes::kReady) {
-      ready = true;
-      FadeToLoadedScene();
-    }
+  for (;;) {
+    if (Scenes::BackgroundProgress() == Scenes::kReady) FadeToLoadedScene();
+    // With no notes to raise, the loop would never give the tick back.
     if (object->ChildCount() == 0) co_await NextFrame();
     for (const Ref<Object>& note : object->Children()) {
       RaiseNote(note);

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/graphics/sprite.h"
 #include "game/characters/attacks/close_enemy_collector.h"
 #include "game/characters/attacks/spear_attack.h"
 #include "game/characters/facing.h"
@@ -94,7 +95,13 @@ TEST_F(AttackTest, TapsAreDroppedWhileDuckingAttackingOrDead) {
   Pass(0.3f);
   for (int tap = 0; tap < 3; ++tap) Shoot(0.2f);
   Pass(1);
+  const Ref<Body> body = Hero()->Get<Body>();
+  const float gravity = body->gravityScale;
+  hands.Attack();
+  ASSERT_TRUE(PassUntil([&] { return body->gravityScale != gravity; }, 0.5f));
+  Ticks(3);
   UI_HealthBar::InstantDeath();
+  EXPECT_EQ(body->gravityScale, gravity) << "given back by the attack that death cut short";
   Shoot();
   EXPECT_EQ(Health(), 4);
 }
@@ -188,6 +195,14 @@ TEST_F(AttackTest, TheQueenCannotCastWhileSheMovesSomething) {
   Interactive_DraggableObject::DragEndedStatic.Raise();
   Shoot();
   EXPECT_EQ(Health(), 4);
+
+  const Ref<Sprite> seal = The<Sprite>("Seal");
+  hands.Attack();
+  ASSERT_TRUE(PassUntil([&] { return seal->color.a > 0; }, 0.5f));
+  Interactive_DraggableObject::DragEndedStatic.Raise();
+  EXPECT_EQ(seal->color.a, 0) << "a drag that ends during her cast";
+  Pass(1.5f);
+  EXPECT_EQ(Health(), 3) << "and the bolt still flies";
 }
 
 TEST_F(AttackTest, AWalkersFigureAndStepsFollowHisMoves) {

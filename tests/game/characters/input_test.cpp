@@ -141,7 +141,7 @@ TEST_F(ControlsTest, TheArrowsShowTheWaysThatTheCharacterCanGo) {
     PressFinger(kLeft);
     MoveFinger(kLeft + Vec2{60, 60});
     EXPECT_EQ(alpha("RightArrow"), 1);
-    EXPECT_EQ(alpha("LeftArrow"), 0.35f);
+    EXPECT_EQ(alpha("LeftArrow"), 0.2f);
     EXPECT_EQ(alpha("UpArrow"), character == "ladies" ? 1 : 0);
     LiftFinger();
     EXPECT_EQ(alpha("RightArrow"), 0);

@@ -1,4 +1,5 @@
 #include "engine/graphics/sprite.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "game/characters/camera/camera_follow.h"
 #include "game/characters/input/input_system.h"
@@ -49,6 +50,15 @@ TEST_P(LifeTest, ShootsMovesIsHurtDiesAndComesBack) {
   Pass(0.15f);
   EXPECT_EQ(figure->shader, Shader::NORMAL);
 
+  if (std::get<0>(GetParam()) == "papageno") {
+    const Ref<Body> body = first->Get<Body>();
+    hands.Jump();
+    ASSERT_TRUE(PassUntil([&] { return body->velocity.y < 0; }));
+    UI_HealthBar::InstantDeath();
+    hands.Jump();
+    Ticks(3);
+    EXPECT_LT(body->velocity.y, 0) << "no double jump for the dead";
+  }
   ASSERT_TRUE(PassUntil([&] { return first->IsDead(); }));
   const float grave = Soles().x;
   PlayableCharacter_Running::EnableMovement();

@@ -57,6 +57,9 @@ TEST_F(ShieldTest, ItAndItsButtonAreThereOnlyOnceGivenAndOnlyInTheLastTwoLevels)
     EXPECT_EQ(The<Button>("ShieldButton")->IsWithinReach(), each.there);
     EXPECT_EQ(Press(), each.there);
   }
+  EnterWithShield();
+  UI_HealthBar::InstantDeath();
+  EXPECT_FALSE(Press()) << "for the dead";
 }
 
 TEST_F(ShieldTest, LastsSixSecondsAndCoolsForFifteen) {

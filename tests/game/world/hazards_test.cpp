@@ -179,9 +179,11 @@ TEST_F(HazardTest, ABarrierThrowsTheLadiesBackUntilItsSourceIsPutOutAndATorchKee
   Enter("ladies", cave);
   hands.Steer(1);
   ASSERT_TRUE(PassUntil([] { return Health() == 2; }));
+  const float struck = Hero()->Position().x;
   hands.Steer(0);
   Pass(0.6f);
-  EXPECT_LT(Hero()->Position().x, 3);
+  EXPECT_LT(Hero()->Get<Collider>()->Bounds().max.x, Named("Bolt")->Get<Collider>()->Bounds().min.x) << "out of it";
+  EXPECT_GT(Hero()->Position().x, struck - 0.5f) << "held still but for a small drift";
   EXPECT_TRUE(*PlayableCharacter_Flying::canFly);
 
   Enter("ladies", cave);

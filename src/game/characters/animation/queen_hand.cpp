@@ -46,8 +46,9 @@ void Animation_Queen_Hand::SetTelekinesis() {
 
 void Animation_Queen_Hand::ResetTelekinesis() {
   telekinesisActive = false;
+  sr->color = kWhite.WithAlpha(0);
   // A bolt that has only just been begun needs its trigger, or it would never be finished.
-  if (!attacker->currentlyAttacking) Hide();
+  if (!attacker->currentlyAttacking) anim->ResetTrigger("MakeMagic");
   anim->SetBool("Telekinesis", false);
   telekinesisParticles->Stop();
 }

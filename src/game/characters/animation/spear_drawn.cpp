@@ -17,6 +17,7 @@ void Animation_Spear_Drawn::Enabled() {
   anim = Get<Animator>();
   sr = Get<Sprite>();
   sr->color = kWhite.WithAlpha(0);
+  // A throw cut short by hiding never reaches its end, and the ring would refuse every tap after it.
   busy = false;
   Listen(Input_Controller::AttackTouchAdded, &Animation_Spear_Drawn::NewAttackTouch);
 }

@@ -12,8 +12,13 @@ namespace sirrel {
 REGISTER(AnimationController_Tamino)
 
 void AnimationController_Tamino::Enabled() {
-  WalkerAnimation::Enabled();
   const auto attack = object->Parent()->GetInChildren<PlayableCharacter_Attack_Tamino>();
+  // Heard before the walker's own, so that his draw is undone before he is told to die.
+  Listen(PlayableCharacter::PlayableCharacterDeath, [this, attack] {
+    attack->currentlyAttacking = false;
+    anim->ResetTrigger("DrawingArrow");
+  });
+  WalkerAnimation::Enabled();
   Listen(PlayableCharacter_Jumping::Jumped, [this] { animationGrounded = false; });
   Listen(PlayableCharacter_Jumping::StartedFalling, [this] { animationGrounded = false; });
   Listen(attack->AttackStarted, [this] {
@@ -21,10 +26,6 @@ void AnimationController_Tamino::Enabled() {
     DrawArrow.Raise();
   });
   Listen(PlayableCharacter_Attack_Tamino::ArrowShot, &AnimationController_Tamino::FinishShot);
-  Listen(PlayableCharacter::PlayableCharacterDeath, [this, attack] {
-    attack->currentlyAttacking = false;
-    anim->ResetTrigger("DrawingArrow");
-  });
 }
 
 // A jump that meets the ground while still rising is not announced as a landing.

@@ -38,6 +38,7 @@ void WalkerAnimation::Land() {
 
 void WalkerAnimation::FrameStep() {
   if (!pc_jumping->jumping) anim->SetBool("Jumping", false);
+  // The hero's too: a stop lifted while the stick is held announces no new start, and he would glide along standing.
   anim->SetBool("Running", pc_running->currentlyRunning);
   if (std::abs(rb->velocity.x) > xRotationTreshold) Face(*object, rb->velocity.x < 0);
 }

@@ -18,6 +18,7 @@ void PlayableCharacter_Attack::EnableStep() {
   Listen(PlayableCharacter::PlayableCharacterDeath, &PlayableCharacter_Attack::DisableAttack);
 }
 
+// Hidden in mid-attack, the character would come back light and refusing every tap.
 void PlayableCharacter_Attack::DisableStep() {
   DisableAttack();
   currentlyAttacking = waitingForDelayTime = false;
@@ -25,12 +26,14 @@ void PlayableCharacter_Attack::DisableStep() {
 
 void PlayableCharacter_Attack::DisableAttack() {
   _attackHandle.Kill();
+  // An attack cut short gives back the weight it took, or the dead would drift down to the ground like a feather.
   RestoreGravity();
 }
 
 void PlayableCharacter_Attack::ChangeAttackTouch(const Input_Controller::Touch& ti) {
   if (waitingForDelayTime) return;
   closestEnemy = ti->enemyTouched;
+  // The dead would draw and shoot again, since their death has only stopped the attack under way.
   if (currentlyAttacking || (jumper && jumper->ducking) || GetInParents<PlayableCharacter>()->IsDead()) return;
   currentlyAttacking = true;
   _attackHandle = StartRoutine(_Attack());
@@ -80,6 +83,7 @@ Routine PlayableCharacter_Attack::_DelayWaiter() {
 }
 
 void PlayableCharacter_Attack::CountFailure(const std::string& remarks) {
+  // Each shot's own glance counts, so that the remark comes at every third, however many shots are in the air.
   if (++failedAttackIndex <= 2) return;
   failedAttackIndex = 0;
   if (!*Sentence_Presentation::currentlyActive) Sentence_Selector::ShowSentence(remarks, Chance().Below(1, 3));

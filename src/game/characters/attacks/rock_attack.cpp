@@ -22,6 +22,7 @@ Routine PlayableCharacter_Attack_Papageno::_Attack() {
   while (!throwRock) co_await NextFrame();
 
   const auto rock = Place(instantiationTrans->Position()).As<Projectile_PlayableCharacter_Papageno>();
+  // Each rock counts for itself; else a rock that glanced off after another was thrown would silence the newer one.
   Listen(rock->FailedHit, [this] { CountFailure("bossfight"); });
   Release(*rock, Aim(*papagenoAnim->object, Position(), Arc::ALL_ROUND, yTreshold), 1);
   RockThrown.Raise();

@@ -16,7 +16,6 @@ void PlayableCharacter_Attack_Ladies::EnableStep() {
   PlayableCharacter_Attack::EnableStep();
   Listen(hand->ShouldThrow, [this] { shouldFire = true; });
   Listen(Animation_Spear_Drawn::FinishedThrowingAnimation, [this] { currentlyAttacking = shouldFire = false; });
-  Listen(PlayableCharacter::PlayableCharacterDeath, &PlayableCharacter_Attack_Ladies::DropSpear);
 }
 
 void PlayableCharacter_Attack_Ladies::DisableStep() {
@@ -44,6 +43,7 @@ Routine PlayableCharacter_Attack_Ladies::_Attack() {
   const auto spear = Place(Position() + Vec3{0, 0, 5}).As<Projectile_PlayableCharacter_Ladies>();
   heldSpear = spear->object;
   RotateProjectile(*spear->object);
+  // Each spear counts for itself, as each rock does.
   Listen(spear->FailedToDamageSerpent, [this] { CountFailure("SerpentBossFight"); });
   if (shouldActivateSerpentMode) Arm(*spear);
   while (!shouldFire) {
@@ -57,6 +57,7 @@ Routine PlayableCharacter_Attack_Ladies::_Attack() {
   heldSpear = nullptr;
   AttackInitiated.Raise();
   explodeParticles->Play();
+  // Release turns it along its throw, as every shot is; the spear's flight would turn it so in its first step.
   Release(*spear, Aim(*animationSprite, spear->Position(), Arc::AHEAD, yTreshold), 1);
   Recoil();
 }
@@ -72,9 +73,10 @@ void PlayableCharacter_Attack_Ladies::Arm(Projectile_PlayableCharacter_Ladies& s
 }
 
 void PlayableCharacter_Attack_Ladies::RotateProjectile(Object& spear) const {
+  const Vec2 way = Aim(*animationSprite, spear.Position(), Arc::AHEAD, kInfinity);
   spear.SetPosition(handArrow->Position() + Vec3{0, 0, 3});
   if (spear.Parent() != handArrow) spear.SetParent(handArrow);
-  spear.SetWorldRotation(Projectile::Along(Aim(*animationSprite, spear.Position(), Arc::AHEAD, kInfinity)));
+  spear.SetWorldRotation(Projectile::Along(way));
 }
 
 void PlayableCharacter_Attack_Ladies::Recoil() {

@@ -38,7 +38,7 @@ class PlayableCharacter_Attack_Ladies : public PlayableCharacter_Attack {
   void Arm(Projectile_PlayableCharacter_Ladies& spear);
   void RotateProjectile(Object& spear) const;
   void Recoil();
-  /// For a throw that is cut short.
+  /// For a throw cut short by hiding: its routine is gone, and the spear would stay in their hand for good.
   void DropSpear();
 
   /// The spear in their hand.

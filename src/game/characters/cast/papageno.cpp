@@ -18,6 +18,7 @@ void PlayableCharacter_Papageno::OnEnableOverride() {
   pcAttack = GetInChildren<PlayableCharacter_Attack>();
   Listen(Input_Controller::Swiped, [this](const std::string& dir, const Input_Controller::Touch&) { DoubleJump(dir); });
   Listen(PlayableCharacter_Jumping::Jumped, [this] {
+    // A hop that lands within 0.3 s is given its double jump on the ground, which the next jump could spend at once.
     canDoubleJump = false;
     StartRoutine(_SetCanDoubleJump());
   });
@@ -25,6 +26,7 @@ void PlayableCharacter_Papageno::OnEnableOverride() {
 }
 
 void PlayableCharacter_Papageno::DoubleJump(const std::string& dir) {
+  // Else a swipe up would lift him out of the fall that has killed him.
   if (!Contains(dir, "up") || !canDoubleJump || !pcJump->jumping || IsDead()) return;
   if (pcAttack && pcAttack->currentlyAttacking) return;
   canDoubleJump = false;

@@ -19,6 +19,7 @@ class PlayableCharacter_Shadow : public Behaviour {
   SETTINGS(player, playerOffset, rotate, leftOffset, rightOffset)
 
  private:
+  // Once: a shadow hidden while it had shrunk away would take nothing for its size, and never come back.
   void Woken() override { startScale = object->LocalScale(); }
   void Enabled() override;
   void LateStep() override;

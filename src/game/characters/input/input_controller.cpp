@@ -103,6 +103,7 @@ Routine Input_Controller::_InputLoop() {
 
 void Input_Controller::Follow(const Finger& finger) {
   Touch touch = FindTouch(finger.id);
+  // Under the buttons the loop stays awake outside cutscenes, for world objects (see `Meet`).
   const bool silent = !sceneFullyLoaded || (!checkTouches && Cutscene::cutsceneActive);
   if (silent) {
     if (touch && finger.IsOver()) Release(touch);
@@ -128,6 +129,7 @@ Touch Input_Controller::Meet(const Finger& finger) {
   // A swipe may come and go between two ticks, and a key may have been held since before the input woke.
   const Vec3 first{finger.isNew || finger.standIn ? finger.start : finger.position, 0};
   const Ref<Interactive> touched = InteractiveUnder(finger, first.XY());
+  // Under the buttons, objects must take touches before any cutscene ends: a level whose intro is watched has none.
   if (!checkTouches && !finger.standIn && !(touched && finger.isNew)) return nullptr;
 
   Touch touch = Touches().emplace_back(std::make_shared<TouchInformation>(finger.id, first));

@@ -20,6 +20,7 @@ void PlayableCharacter_Flying::StopMovement() {
 }
 
 void PlayableCharacter_Flying::EnableMovement() {
+  // Else a cutscene that ends after their death would lift the fallen ladies back into the air.
   if (!PlayableCharacter::HasDied()) canFly = true;
 }
 
@@ -53,9 +54,9 @@ void PlayableCharacter_Flying::Fly() {
   body->velocity = Vec2{x, y} * (movementSpeed * Time::kTick);
 }
 
-// Held after the solver, and not at all while a barrier throws her back, so that its shoves add up.
+// Held after the solver, so that a shove that came in this step moves her only by its own step.
 void PlayableCharacter_Flying::FrameStep() {
-  if (!canFly && !Input_Controller::disabled) Hold();
+  if (!canFly) Hold();
 }
 
 void PlayableCharacter_Flying::Hold() {

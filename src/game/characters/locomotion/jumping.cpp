@@ -26,6 +26,7 @@ constexpr DuckingBox kPapagenoDucked{{0, -0.56f}, {0.5879626f, 0.9968607f}};
 
 REGISTER(PlayableCharacter_Jumping)
 
+// A ray that starts inside a wall, or meets a steep face, would ground him in mid-air, and he could jump up the wall.
 bool PlayableCharacter_Jumping::CanBeStoodOn(const RayHit& hit) {
   return hit.distance > 0 && hit.normal.y > kFloorNormalY;
 }
@@ -49,6 +50,7 @@ void PlayableCharacter_Jumping::Enabled() {
   Listen(Input_Controller::ReleasedDownButton, [this] { resetDuck = true; });
 }
 
+// The stand-up watch ends with him: hidden while ducking, he would come back small and slow for good.
 void PlayableCharacter_Jumping::Disabled() {
   if (ducking && parentCol && running) StandUp();
 }
@@ -122,7 +124,7 @@ void PlayableCharacter_Jumping::Jump() {
   body->type = BodyType::DYNAMIC;
   jumping = true;
   jumpParticles.Spawn({.at = Position()});
-  // Every jump is as high as the next, uphill or down.
+  // Downhill, or just before a landing, the fall would eat half the jump: every jump is as high as the next.
   body->velocity.y = 0;
   body->AddImpulse({0, jumpForce});
   Jumped.Raise();

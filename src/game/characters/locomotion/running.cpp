@@ -30,6 +30,7 @@ void PlayableCharacter_Running::StopMovement(bool /*instant*/) {
 }
 
 void PlayableCharacter_Running::EnableMovement() {
+  // A cutscene or a lever that lets him go after he has died would set the dead man walking.
   if (PlayableCharacter::HasDied()) return;
   canMove = true;
   EnabledMovement.Raise();
@@ -39,6 +40,7 @@ void PlayableCharacter_Running::Enabled() {
   body = Get<Body>();
   plyJumpScript = GetInChildren<PlayableCharacter_Jumping>();
   thisObjectInstance = object;
+  // The same for a dead man that a cutscene hides and shows again.
   canMove = !PlayableCharacter::HasDied();
   movementWithoutPlayerControlActive = false;
   Listen(Input_Controller::TouchInformationRemoved, [this](const Input_Controller::Touch& touch) {
@@ -89,6 +91,7 @@ void PlayableCharacter_Running::Run() {
 
   const Vec2 tangent{ground.normal.y, -ground.normal.x};
   body->velocity.x *= tangent.x;
+  // Off the ground, the slope below would still steer his height: he would float up over a rise, or be dragged down.
   if (plyJumpScript->jumping || !plyJumpScript->grounded) return;
   // Uphill he climbs gently, and the slope lifts him. Downhill he drops as fast as it does, or he would take off.
   const float climb = run * tangent.y;

@@ -18,6 +18,7 @@ void TestLevel_PlayerChanger::Enabled() {
 }
 
 void TestLevel_PlayerChanger::ChangeCharachter(std::string_view character) {
+  // Hiding the dead would end the reload, and whoever was shown would be stopped for good, as the dead are.
   if (PlayableCharacter::HasDied()) return;
   const std::pair<std::string_view, Ref<Object>> cast[] = {
       {"Tamino", *tamino}, {"Papageno", *papageno}, {"Ladies", *ladies}};
@@ -26,7 +27,6 @@ void TestLevel_PlayerChanger::ChangeCharachter(std::string_view character) {
     if (name != character) continue;
     each->SetActive(true);
     cam->target = each;
-    cam->StartFollowing();
   }
 }
 

@@ -1,6 +1,5 @@
 #include "game/characters/projectiles/rock.h"
 
-#include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
 #include "game/world/rock_pieces.h"
 
@@ -20,9 +19,8 @@ void Projectile_PlayableCharacter_Papageno::OnProjectileHit() {
 }
 
 void Projectile_PlayableCharacter_Papageno::RockExplosion() {
+  // The scatter shared with the spit rock and the teether draws a size before a push; nobody can see the order.
   ScatterRockPieces(rockPiece, Position(), 0.009f, 0.02f);
-  // It has burst, and stays only for its sound.
-  if (sr) sr->SetEnabled(false);
   StartRoutine(_WaitToDestroy());
 }
 

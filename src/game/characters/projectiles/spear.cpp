@@ -24,6 +24,7 @@ void Projectile_PlayableCharacter_Ladies::EnableStep() {
 }
 
 void Projectile_PlayableCharacter_Ladies::DisableStep() {
+  // An armed spear lost before it touched anything would leave the screen shaking for ever.
   if (std::exchange(shakesForEver, false)) Camera_Earthquake::StopEarthquake();
 }
 

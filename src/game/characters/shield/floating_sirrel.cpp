@@ -9,6 +9,7 @@ namespace sirrel {
 REGISTER(Tamino_SirrelAnimation)
 
 void Tamino_SirrelAnimation::Enabled() {
+  // Hidden while it was shrunk away, the instrument would take nothing for its size, and never be seen again.
   if (object->LocalScale() != Vec3{0}) startScale = object->LocalScale();
   object->SetLocalScale(Vec3{0});
   Listen(Tamino_Shield::ShieldActivated, &Tamino_SirrelAnimation::StartAnimation);

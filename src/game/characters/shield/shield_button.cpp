@@ -17,12 +17,14 @@ void Button_SpecialSirrel::Enabled() {
 bool Button_SpecialSirrel::HasShield() const { return shield && shield->object->IsActiveSelf(); }
 
 void Button_SpecialSirrel::FrameStep() {
+  // A control with nothing to do is not drawn: before the shield is given, a button that did nothing would puzzle him.
   presence->interactable = presence->blocksTouches = HasShield();
   presence->alpha = HasShield() ? 1 : 0;
   readySign->SetActive(HasShield() && shield->canActivate);
 }
 
 void Button_SpecialSirrel::OnTouched() {
+  // Else the dead hero would still raise his shield over his grave.
   if (PlayableCharacter::HasDied()) return;
   if (HasShield() && !shield->IsActive() && shield->canActivate) shield->ActivateShield();
 }

@@ -23,7 +23,7 @@ void WalkerSounds::Enabled() {
   Listen(UI_HealthBar::PlayerTakenDamage, [this] { PlayEffect(hurt); });
 }
 
-// Each frame, not at running's starts and stops: a jump is neither, and his steps would stay silent after the first.
+// Both walkers, each frame: a jump silences the steps and a landing mid-run is no start, so they would stay silent.
 void WalkerSounds::FrameStep() { KeepMoving(runner->currentlyRunning && jumper->grounded, steps); }
 
 void WalkerSounds::ChooseSteps() {

@@ -32,6 +32,7 @@ float SizeIn(std::string_view effect, float otherwise) {
   const std::string tail(effect.substr(effect.size() - 3));
   char* end = nullptr;
   const float size = std::strtof(tail.c_str(), &end);
+  // A line ending in "0.0", "-.5", "nan" or "inf" would shrink the view to nothing or fill it with nonsense.
   return *end == '\0' && size > 0 && std::isfinite(size) ? size : otherwise;
 }
 
@@ -84,6 +85,7 @@ void Camera_Dialog::ChangePosToCharacter(const Line& line) {
 }
 
 void Camera_Dialog::ResetDialogCamera() {
+  // A close-up of the last line would otherwise stay on screen in place of the game.
   ShowCloseUp({});
   if (usedCamera) Zoom(startOrtographicSize, 1.5f);
   zoomingBack = usedCamera;
@@ -108,6 +110,7 @@ void Camera_Dialog::ApplyEffect(std::string_view effect, std::string_view speake
   if (effect == "cutToNormal") {
     ShowCloseUp({});
     camera->SetEnabled(true);
+    // The last line's glide and zoom would otherwise carry the camera off the cut and away from its size.
     Tween().Stop("gliding");
     Tween().Stop("zooming");
     object->SetPosition(AnchorOf(speaker, false)->Position().WithZ(Position().z));

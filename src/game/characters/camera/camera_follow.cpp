@@ -21,6 +21,7 @@ REGISTER(Camera_Follow)
 REGISTER(Camera_WorldBoundaries)
 
 void Camera_Follow::Enabled() {
+  // Given the camera back after a dialog or a cutscene, it would otherwise fling off at the speed it had before.
   m_CurrentVelocity = {};
   Listen(PlayableCharacter::PlayableCharacterSet, &Camera_Follow::SetCameraToStartPos);
   Listen(PlayableCharacter::PlayableCharacterDeath, &Camera_Follow::StopFollowing);

@@ -43,19 +43,12 @@ void Camera_ChangeValues::ChangeFollowMode() {
     camFollow->follow = true;
     camFollow->followX = followX;
     camFollow->followY = followY;
-    if (railY && !followY) GlideToRail();
   } else {
     camFollow->StopFollowing();
     const Vec2 place = stickTo ? stickTo->Position().XY() : stickPosition;
     camera.MoveTo(Axes{.x = place.x, .y = place.y},
                   {.seconds = stickTransitionTime, .ease = Ease::IN_OUT_QUAD, .name = "stickingToPosition"});
   }
-}
-
-void Camera_ChangeValues::GlideToRail() {
-  const Ref<Object> camera = camFollow->object;
-  Tween().Value(camera->Position().y, *railY, [camera](float y) { camera->SetPosition(camera->Position().WithY(y)); },
-                {.seconds = stickTransitionTime, .ease = Ease::IN_OUT_QUAD});
 }
 
 }  // namespace sirrel

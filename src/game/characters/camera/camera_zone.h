@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/behaviour.h"
 
 namespace sirrel {
@@ -20,14 +18,12 @@ class Camera_ChangeValues : public Behaviour {
   bool followPlayer = true;
   bool followX = true;
   bool followY = false;
-  /// Without `followY`: the height to which the camera glides, and along which it then runs.
-  std::optional<float> railY;
   Vec2 stickPosition;
   /// Takes the place of `stickPosition`, for a zone in a template that can be put anywhere.
   Ref<Object> stickTo;
   float stickTransitionTime = 2;
-  SETTINGS(ortographicSize, zoomTime, yOffset, xOffset, offsetChangeTime, followPlayer, followX, followY, railY,
-           stickPosition, stickTo, stickTransitionTime)
+  SETTINGS(ortographicSize, zoomTime, yOffset, xOffset, offsetChangeTime, followPlayer, followX, followY, stickPosition,
+           stickTo, stickTransitionTime)
 
  private:
   void Enabled() override;
@@ -35,7 +31,6 @@ class Camera_ChangeValues : public Behaviour {
   void Zoom();
   void ChangeOffset(float Camera_Follow::*offset, float to, std::string name);
   void ChangeFollowMode();
-  void GlideToRail();
 
   /// Its tweens end when another zone is entered.
   static inline SceneState<Ref<Object>> lastEntered;

@@ -234,14 +234,19 @@ TEST_P(EitherFightTest, NothingIsSpawnedOrHurtsAfterTheEnd) {
   UI_HealthBar::invincible = false;
   Pass(1.5f);
   const size_t bats = FindComponents<Enemy_StingyBat>().size();
+  // The cavern's amplifier routine was waiting as the fight ended, and places its one more.
+  std::vector<Ref<Collectable_LadiesArrowAmplifier>> amplifiers;
   EXPECT_FALSE(PassUntil(
       [&] {
         if (const Ref<Enemy_StingyBat> bat = The<Enemy_StingyBat>()) Put(bat->Position().XY() - kOrigin);
+        for (const Ref<Collectable_LadiesArrowAmplifier>& each : FindComponents<Collectable_LadiesArrowAmplifier>()) {
+          if (std::ranges::find(amplifiers, each) == amplifiers.end()) amplifiers.push_back(each);
+        }
         const auto blobs = FindComponents<Enemy_SharptheethBlob>();
-        return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > bats ||
-               The<Collectable_LadiesArrowAmplifier>();
+        return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > bats;
       },
       20));
+  EXPECT_EQ(amplifiers.size(), GetParam().level == 3 ? 1 : 0);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(*UI_HealthBar::currentHP, 3);
 }

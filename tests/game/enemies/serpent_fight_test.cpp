@@ -130,7 +130,7 @@ TEST_P(EitherFightTest, TheBeamKillsAndTheNextLifeBeginsAtTheArena) {
   EXPECT_FALSE(Named("Rockfall")->IsActive());
 }
 
-TEST_F(SerpentFightTest, TheBeamsSoundAndGlareEndWithItHoweverItEnds) {
+TEST_F(SerpentFightTest, TheBeamsGlareEndsWithItAndItsRoarWithTheNextFireballOrTheDeath) {
   const std::function<void()> endings[] = {[] { Pass(2); }, [] { Serpent()->TakeDamage(1); },
                                            [] { Serpent()->TakeDamage(5); }};
   for (const auto& end : endings) {
@@ -139,12 +139,31 @@ TEST_F(SerpentFightTest, TheBeamsSoundAndGlareEndWithItHoweverItEnds) {
     ASSERT_TRUE(Await("Beam"));
     Pass(0.2f);
     const Ref<SoundSource> voice = Serpent()->Get<SoundSource>();
-    ASSERT_TRUE(voice->IsPlaying() && voice->loop);
+    const auto roars = [&] { return voice->IsPlaying() && voice->loop && voice->clip == Serpent()->firebeamClip; };
+    ASSERT_TRUE(roars());
     end();
     Pass(0.4f);
-    EXPECT_FALSE(voice->IsPlaying() && voice->loop);
     EXPECT_FALSE(The<Particles>("Beam")->IsEmitting());
     EXPECT_EQ(The<ColorGrade>("BeamGrade")->weight, 0);
+    if (Serpent()->IsDead()) {
+      EXPECT_FALSE(roars());
+      EXPECT_EQ(voice->clip, Serpent()->deathClip);
+      continue;
+    }
+    // It roars on through the rush, until the next spit takes its voice.
+    bool spat = false;
+    bool roaredThrough = true;
+    ear.Subscribe(The<AnimationController_Serpent_Bossfight_Main>()->ShouldFireFireball, [&] { spat = true; });
+    ASSERT_TRUE(PassUntil(
+        [&] {
+          Put(kCliff.clearOfBeam);
+          if (!spat) roaredThrough = roaredThrough && roars();
+          return spat;
+        },
+        60));
+    EXPECT_TRUE(roaredThrough);
+    EXPECT_FALSE(roars());
+    EXPECT_EQ(voice->clip, Serpent()->fireballClip);
   }
 }
 

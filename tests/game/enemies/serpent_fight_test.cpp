@@ -105,17 +105,19 @@ TEST_P(EitherFightTest, GoesRoundSalvoesBeamAndRush) {
   EXPECT_LT(Distance(Camera::Main()->Position().XY(), kOrigin + Vec2{0, 7}), 1);
 }
 
-TEST_P(EitherFightTest, AnswersHidingWithARushThatCostsOneBerry) {
+TEST_P(EitherFightTest, AnswersHidingWithARushThatHitsGoingAndComingBack) {
   Begin(GetParam());
   Put({-12, GetParam().restart.y});
   Pass(1.2f);
   Put(GetParam().inRush);
   UI_HealthBar::invincible = false;
+  std::vector<std::string> hitIn;
+  ear.Subscribe(UI_HealthBar::PlayerTakenDamage, [&] { hitIn.push_back(The<Animator>("RushSerpent")->CurrentClip()); });
   ASSERT_TRUE(PassUntil([] {
     ClearTheAir();
     return The<Animator>("Rig")->CurrentClip() == "Emerge";
   }));
-  EXPECT_EQ(*UI_HealthBar::currentHP, 2);
+  EXPECT_EQ(hitIn, (std::vector<std::string>{"Rush", "DrawBack"}));
 }
 
 TEST_P(EitherFightTest, TheBeamKillsAndTheNextLifeBeginsAtTheArena) {

@@ -19,11 +19,6 @@ void Creature::TakeDamage(float dmg) {
   Enemy::TakeDamage(dmg);
 }
 
-void Creature::BecomeStunned() {
-  attacking = false;
-  Enemy::BecomeStunned();
-}
-
 void Creature::ResetMovement() {
   rb->velocity.x = 0;
   Tween().Stop();
@@ -46,8 +41,11 @@ Routine Creature::_Think() {
   while (true) {
     while (Cutscene::cutsceneActive) co_await NextFrame();
     co_await NextFrame();
+    // One that went on deciding through its death clip would walk on, or shoot, as it bursts.
     if (IsDead()) co_return;
     if (stunned || attacking) {
+      // A stun breaks off an attack at the next decision.
+      if (stunned) attacking = false;
       HoldStill();
     } else {
       co_await _Decide();
@@ -56,6 +54,7 @@ Routine Creature::_Think() {
 }
 
 Routine RangedCreature::_Decide() {
+  // A hit can give the character away before the creature knows where he is, and it would aim at nothing.
   if (!noticedPlayer || !playerTransform) {
     firstAttack = true;
     if (Tween().IsRunning()) co_return;
@@ -66,6 +65,7 @@ Routine RangedCreature::_Decide() {
   co_await (firstAttack ? NextFrame() : Seconds(Chance().Between(2, 5)));
   co_await Dialog_Presentation::Silence();
   firstAttack = false;
+  // A stun or a death that came during the wait would otherwise be shrugged off by a shot from under the stars.
   if (!stunned && !IsDead() && playerTransform) Attack();
 }
 

@@ -16,8 +16,6 @@ class Creature : public Enemy {
 
   /// A hit gives the character away.
   void TakeDamage(float dmg) override;
-  /// Breaks off an attack.
-  void BecomeStunned() override;
   void ResetAttack() { attacking = false; }
   virtual void ResetMovement();
   /// Stops it, and can make it lose sight of the character too.

@@ -19,6 +19,7 @@ void AnimationController_Creature::Enabled() {
   }
 }
 
+// The spider's Attack is reset too: kept, it would play an attack with no ball in it once the stun was over.
 void AnimationController_Creature::SetToIdle() {
   anim->SetTrigger("Reset");
   anim->SetBool("Stunned", true);
@@ -31,8 +32,10 @@ void AnimationController_Creature::ResetResetTrigger() {
   anim->SetBool("Stunned", false);
 }
 
+// A pending Attack, the spitter's too, is left as it is, since nothing leads out of the death clip.
 void AnimationController_Creature::OnShouldPlayExplosionParticles() {
   Figure()->SetEnabled(false);
+  // A dead path bat flies on, unseen, to the edge, and its hearts would cross the screen by themselves.
   if (const Ref<Enemy_Health> hearts = creature->GetInChildren<Enemy_Health>()) hearts->object->SetActive(false);
   ShouldPlayExplosionParticles.Raise();
 }

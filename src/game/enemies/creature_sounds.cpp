@@ -14,7 +14,6 @@ void AudioController_Creature::Accompany(SoundClip movementLoop, SoundClip death
 }
 
 void AudioController_Creature::MoveStart(SoundClip movementLoop) {
-  if (effectsAS->IsPlaying()) return;
   SetRandomPitch(effectsAS, 0.9f, 1.1f);
   SetCustomVolume(effectsAS, kVolume);
   effectsAS->Play(movementLoop);
@@ -23,6 +22,8 @@ void AudioController_Creature::MoveStart(SoundClip movementLoop) {
 // Taking the clip away ends the loop and lets a cry ring out.
 void AudioController_Creature::MoveStop() { effectsAS->clip = {}; }
 
+// Beside the loop, not on its one voice: the chase that resumes a frame after each bite, or the spider's stop a frame
+// after its hiss, would cut the cry off unheard.
 void AudioController_Creature::Cry(SoundClip clip, float volume) {
   SetRandomPitch(effectsAS, 0.9f, 1.1f);
   SetCustomVolume(effectsAS, volume);

@@ -82,6 +82,7 @@ void Enemy::EnemyDeath() {
 
 Routine Enemy::_SpawnStardust() {
   Splash();
+  // Pieces that all shared the id -1 would each count until a torch saved one, and no level's total would be exact.
   if (stardustID >= 0) DropStardust();
   co_await Seconds(0.05f);
   Vanish();

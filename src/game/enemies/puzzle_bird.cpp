@@ -32,7 +32,7 @@ void Enemy_Bird::Enabled() {
   Listen(StoolManager::StoolsClaimed, &Enemy_Bird::Burn);
   Listen(stunner->StunStarted, &Enemy_Bird::EnableDraggable);
   Listen(stunner->StunEnded, &Enemy_Bird::DisableDraggable);
-  // A touch may have set a stunned bird flying again; the grip takes it out of that flight.
+  // A touch may have set a stunned bird flying again, and that flight would tear it from the finger frame by frame.
   Listen(draggable->DragStarted, &Enemy_Bird::StopMovement);
   Listen(draggable->DragEnded, &Enemy_Bird::DecideAfterDrag);
 }

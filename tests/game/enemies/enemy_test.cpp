@@ -1,5 +1,7 @@
 #include "enemy_test.h"
 
+#include "engine/physics/collider.h"
+#include "game/characters/projectiles/projectile.h"
 #include "game/enemies/death_burst.h"
 #include "game/enemies/hearts.h"
 
@@ -79,7 +81,13 @@ TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
       ASSERT_TRUE(PassUntil([&] { return !enemy || (!kill && !enemy->stunned); }));
       Pass(1.5f);
       EXPECT_EQ(HitsTaken(), 0);
-      EXPECT_FALSE(FindTagged("Projectile"));
+      // Nothing was thrown; a stunned spider's ball hangs on where it was spun.
+      const auto shots = FindComponents<Projectile>();
+      EXPECT_EQ(shots.size(), kind == "spider" && !kill ? 1 : 0);
+      for (const Ref<Projectile>& shot : shots) {
+        EXPECT_FALSE(shot->Get<Collider>()->IsEnabled());
+        EXPECT_TRUE(shot->object->Parent());
+      }
     }
   }
 }

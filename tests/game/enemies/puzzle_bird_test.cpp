@@ -47,6 +47,9 @@ TEST_F(PuzzleBirdTest, OneDroppedOutsideTheSlotsFliesAtOnceAndGlimmersUntilItsSt
 
 TEST_F(PuzzleBirdTest, ATouchSetsEveryBirdFlyingWhateverItDoesButNotOutOfAGrip) {
   for (const char* name : {"RoseBird", "IceBird"}) Named(name)->Get<Enemy_Bird>()->TakeDamage(1);
+  // Stunned, they are touched back into flight, and the rose one is gripped on the wing.
+  Interactive::InteractiveTouched.Raise();
+  Pass(0.3f);
   Grip("RoseBird");
   StoolManager::StoolsClaimed.Raise();
   const Vec3 held = Named("RoseBird")->Position();

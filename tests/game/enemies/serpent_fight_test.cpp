@@ -105,17 +105,19 @@ TEST_P(EitherFightTest, GoesRoundSalvoesBeamAndRush) {
   EXPECT_LT(Distance(Camera::Main()->Position().XY(), kOrigin + Vec2{0, 7}), 1);
 }
 
-TEST_P(EitherFightTest, AnswersHidingWithARushThatCostsOneBerry) {
+TEST_P(EitherFightTest, AnswersHidingWithARushThatHitsGoingAndComingBack) {
   Begin(GetParam());
   Put({-12, GetParam().restart.y});
   Pass(1.2f);
   Put(GetParam().inRush);
   UI_HealthBar::invincible = false;
+  std::vector<std::string> hitIn;
+  ear.Subscribe(UI_HealthBar::PlayerTakenDamage, [&] { hitIn.push_back(The<Animator>("RushSerpent")->CurrentClip()); });
   ASSERT_TRUE(PassUntil([] {
     ClearTheAir();
     return The<Animator>("Rig")->CurrentClip() == "Emerge";
   }));
-  EXPECT_EQ(*UI_HealthBar::currentHP, 2);
+  EXPECT_EQ(hitIn, (std::vector<std::string>{"Rush", "DrawBack"}));
 }
 
 TEST_P(EitherFightTest, TheBeamKillsAndTheNextLifeBeginsAtTheArena) {
@@ -130,7 +132,7 @@ TEST_P(EitherFightTest, TheBeamKillsAndTheNextLifeBeginsAtTheArena) {
   EXPECT_FALSE(Named("Rockfall")->IsActive());
 }
 
-TEST_F(SerpentFightTest, TheBeamsSoundAndGlareEndWithItHoweverItEnds) {
+TEST_F(SerpentFightTest, TheBeamsGlareEndsWithItAndItsRoarWithTheNextFireballOrTheDeath) {
   const std::function<void()> endings[] = {[] { Pass(2); }, [] { Serpent()->TakeDamage(1); },
                                            [] { Serpent()->TakeDamage(5); }};
   for (const auto& end : endings) {
@@ -139,12 +141,31 @@ TEST_F(SerpentFightTest, TheBeamsSoundAndGlareEndWithItHoweverItEnds) {
     ASSERT_TRUE(Await("Beam"));
     Pass(0.2f);
     const Ref<SoundSource> voice = Serpent()->Get<SoundSource>();
-    ASSERT_TRUE(voice->IsPlaying() && voice->loop);
+    const auto roars = [&] { return voice->IsPlaying() && voice->loop && voice->clip == Serpent()->firebeamClip; };
+    ASSERT_TRUE(roars());
     end();
     Pass(0.4f);
-    EXPECT_FALSE(voice->IsPlaying() && voice->loop);
     EXPECT_FALSE(The<Particles>("Beam")->IsEmitting());
     EXPECT_EQ(The<ColorGrade>("BeamGrade")->weight, 0);
+    if (Serpent()->IsDead()) {
+      EXPECT_FALSE(roars());
+      EXPECT_EQ(voice->clip, Serpent()->deathClip);
+      continue;
+    }
+    // It roars on through the rush, until the next spit takes its voice.
+    bool spat = false;
+    bool roaredThrough = true;
+    ear.Subscribe(The<AnimationController_Serpent_Bossfight_Main>()->ShouldFireFireball, [&] { spat = true; });
+    ASSERT_TRUE(PassUntil(
+        [&] {
+          Put(kCliff.clearOfBeam);
+          if (!spat) roaredThrough = roaredThrough && roars();
+          return spat;
+        },
+        60));
+    EXPECT_TRUE(roaredThrough);
+    EXPECT_FALSE(roars());
+    EXPECT_EQ(voice->clip, Serpent()->fireballClip);
   }
 }
 
@@ -234,14 +255,19 @@ TEST_P(EitherFightTest, NothingIsSpawnedOrHurtsAfterTheEnd) {
   UI_HealthBar::invincible = false;
   Pass(1.5f);
   const size_t bats = FindComponents<Enemy_StingyBat>().size();
+  // The cavern's amplifier routine was waiting as the fight ended, and places its one more.
+  std::vector<Ref<Collectable_LadiesArrowAmplifier>> amplifiers;
   EXPECT_FALSE(PassUntil(
       [&] {
         if (const Ref<Enemy_StingyBat> bat = The<Enemy_StingyBat>()) Put(bat->Position().XY() - kOrigin);
+        for (const Ref<Collectable_LadiesArrowAmplifier>& each : FindComponents<Collectable_LadiesArrowAmplifier>()) {
+          if (std::ranges::find(amplifiers, each) == amplifiers.end()) amplifiers.push_back(each);
+        }
         const auto blobs = FindComponents<Enemy_SharptheethBlob>();
-        return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > bats ||
-               The<Collectable_LadiesArrowAmplifier>();
+        return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > bats;
       },
       20));
+  EXPECT_EQ(amplifiers.size(), GetParam().level == 3 ? 1 : 0);
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(*UI_HealthBar::currentHP, 3);
 }

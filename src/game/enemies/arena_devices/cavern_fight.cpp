@@ -22,11 +22,11 @@ void BossFight_Level3_Behavior::StartSpawningAmplifiers() {
 }
 
 Routine BossFight_Level3_Behavior::_PlaceAmplifiers() {
-  while (true) {
+  // The end of the fight is looked at before each wait only, so one that is waiting still places its amplifier.
+  while (spawning) {
     waitingToBeCollected = true;
     canSpawnNext = false;
     co_await Seconds(Chance().Between(10, 13));
-    if (!spawning) co_return;
     const Vec3 place{Chance().Between(minX->Position().x, maxX->Position().x),
                      Chance().Between(minY->Position().y, maxY->Position().y), 0};
     const auto amplifier = attackAmplfier.Spawn({.at = place})->Get<Collectable_LadiesArrowAmplifier>();

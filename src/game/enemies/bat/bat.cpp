@@ -105,16 +105,31 @@ Routine Enemy_StingyBat::_HurtWhileTouching() {
 }
 
 Routine Enemy_StingyBat::_FlyPath() {
-  // It climbs (1), flies level (0) or dives (-1), and changes its mind now and then.
+  // It climbs (1), flies level (0) or dives (-1). Each frame it draws a whim from 0 to 5: a 5 turns it round 2 s later,
+  // a 0 holds it level until that turn, and leaving its band turns it at once. It looks for the line past the camera
+  // only when it sets out and after each turn.
+  const float middle = Position().y;
   float climb = 1;
-  double nextWhim = Time::Now();
-  while (!Camera::Main() || Position().x < Camera::Main()->Position().x + pathMaxX) {
-    if (Time::HasReached(nextWhim)) {
-      climb = static_cast<float>(Chance().Below(-1, 2));
-      nextWhim = Time::Now() + Chance().Between(0.6f, 2);
+  float resumed = climb;
+  std::optional<double> turnAt;
+  const auto beyondTheLine = [this] {
+    return Camera::Main() && Position().x >= Camera::Main()->Position().x + pathMaxX;
+  };
+  const auto turn = [&] {
+    climb = resumed = -(climb != 0 ? climb : resumed);
+    return beyondTheLine();
+  };
+  bool gone = beyondTheLine();
+  while (!gone) {
+    if (turnAt && Time::HasReached(*turnAt)) {
+      turnAt.reset();
+      gone = turn();
     }
-    const float height = Position().y - startPos.y;
-    if (std::abs(height) > pathMaxY) climb = -Sign(height);
+    const int whim = Chance().Below(0, 6);
+    if (whim == 5 && !turnAt) turnAt = Time::Now() + 2;
+    if (whim == 0) climb = 0;
+    const float height = Position().y - middle;
+    if (!gone && std::abs(height) > pathMaxY && (climb != 0 ? climb : resumed) == Sign(height)) gone = turn();
     rb->velocity = kPathVelocity * Vec2{1, climb};
     co_await NextFrame();
   }

@@ -32,13 +32,16 @@ void SharpteethBlob_Attack::TriggerExited(Collider& other) {
 }
 
 void SharpteethBlob_Attack::StartAttack() {
+  // Two routines would share the one wind-up and bite twice at each snap of a character who stepped out and back in.
   if (!IsBiting()) biting = StartRoutine(_WaitForAnimation());
 }
 
+// Dead as well as stunned: a dying blob would wind up and bite through its death clip.
 bool SharpteethBlob_Attack::IsHelpless() const { return enemy->stunned || enemy->IsDead(); }
 
 Routine SharpteethBlob_Attack::_WaitForAnimation() {
   while (playerInside) {
+    // Stunned or dead before a wind-up, it would begin one.
     if (IsHelpless()) co_return;
     makeDamage = false;
     attackAnticipationRunning = true;

@@ -8,10 +8,9 @@ namespace sirrel {
 namespace {
 
 constexpr float kArrivalDistance = 0.05f;
-/// The least x of a normal that counts as a slope, and as a wall.
+/// The least x of a normal that counts as a slope.
 constexpr float kSlope = 0.05f;
-constexpr float kWall = 0.8f;
-/// How far ahead of its middle it feels for walls and ledges.
+/// How far ahead of its middle it feels for a ledge.
 constexpr float kFeelAhead = 1;
 
 RayHit GroundBelow(Vec2 point) { return Physics::Raycast(point, {0, -1}, 2, {"Walkable"}); }
@@ -27,11 +26,12 @@ void Enemy_SharptheethBlob::Enabled() {
   Listen(blobAttack->BlobBit, &Creature::ResetAttack);
   Listen(GetInChildren<Enemy_GroundChecker>()->CameToLedge, [this] {
     // The checker also leaves the ground at a seam between two pieces of it, and when the blob turns round.
-    if (xAxis != 0 && IsWayBarred()) LedgeMovement();
+    if (xAxis != 0 && IsAtLedge()) LedgeMovement();
   });
 }
 
 Routine Enemy_SharptheethBlob::_Decide() {
+  // Noticed through a hit before it has met the character, it would not know which way to go.
   if (noticedPlayer && playerTransform) {
     if (moveType == MoveType::RANDOM) {
       ResetMovement();
@@ -61,6 +61,7 @@ void Enemy_SharptheethBlob::BossBlobMovement() {
 }
 
 void Enemy_SharptheethBlob::StartMoving(MoveType type, float x) {
+  // The character leaving its reach re-aims it, and a dying, stunned or biting blob would slide after him.
   if (IsDead() || stunned || attacking) return;
   moveType = type;
   moveToX = x;
@@ -75,12 +76,7 @@ void Enemy_SharptheethBlob::ResetMovement() {
   Creature::ResetMovement();
 }
 
-bool Enemy_SharptheethBlob::IsWayBarred() const {
-  const Vec2 here = Position().XY();
-  const RayHit ahead = Physics::Raycast(here, {xAxis, 0}, kFeelAhead, {"Walkable"});
-  if (ahead && !ahead.collider->oneWay && std::abs(ahead.normal.x) > kWall) return true;
-  return !GroundBelow(here + Vec2{xAxis * kFeelAhead, 0});
-}
+bool Enemy_SharptheethBlob::IsAtLedge() const { return !GroundBelow(Position().XY() + Vec2{xAxis * kFeelAhead, 0}); }
 
 RayHit Enemy_SharptheethBlob::KeepFooting() {
   RayHit ground = GroundBelow(Position().XY());
@@ -91,9 +87,12 @@ RayHit Enemy_SharptheethBlob::KeepFooting() {
 
 void Enemy_SharptheethBlob::PhysicsStep() {
   const RayHit ground = KeepFooting();
-  if (xAxis != 0 && ground && IsWayBarred()) LedgeMovement();
+  // The checker speaks only as it leaves the ground: one that set off toward a brink it already hangs over would fall.
+  if (xAxis != 0 && ground && IsAtLedge()) LedgeMovement();
   rb->freezeX = xAxis == 0;
   const float speed = xAxis * movementSpeed;
+  // Only while it walks: standing, the slope's way would give it no velocity at all, and it would hover where a shove
+  // or a drop left it.
   if (ground && xAxis != 0 && std::abs(ground.normal.x) >= kSlope) {
     rb->velocity = Vec2{ground.normal.y, -ground.normal.x} * speed;
   } else {
@@ -102,6 +101,7 @@ void Enemy_SharptheethBlob::PhysicsStep() {
 }
 
 void Enemy_SharptheethBlob::FrameStep() {
+  // Its death stops it, and it would turn left as it bursts.
   if (IsDead()) return;
   // It turns to the character for the wind-up only; a blob that stands faces left.
   if (attacking && playerTransform) {

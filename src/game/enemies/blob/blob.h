@@ -41,7 +41,8 @@ class Enemy_SharptheethBlob : public Creature {
   void BossBlobMovement();
   void StartMoving(MoveType type, float x);
   void LedgeMovement() { ResetMovement(true); }
-  bool IsWayBarred() const;
+  /// No ground a step ahead. A wall does not stop it: it walks on against one.
+  bool IsAtLedge() const;
   /// The ground beneath it. Shoved over a brink, it clings on, so that its stardust cannot be lost.
   RayHit KeepFooting();
 

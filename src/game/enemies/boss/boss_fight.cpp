@@ -44,7 +44,8 @@ void BossFight_Level2_Behavior::StartLoop() {
 }
 
 void BossFight_Level2_Behavior::StopLoop() {
-  _fightLoop.Kill();  // And with it the attack that it is running.
+  // And with it the attack that it is running, or a dead serpent would finish its salvo or its rush.
+  _fightLoop.Kill();
   FirebeamLoopDone.Raise();
   FireballLoopDone.Raise();
   BossFightEnded.Raise();

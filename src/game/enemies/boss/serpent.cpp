@@ -21,12 +21,15 @@ void Serpent_Branch::Enabled() {
   Listen(mainAnim->AttackAnimationFinished, [this] { shootingBeam = false; });
 }
 
+// It fades its own hearts as it comes and goes and dies, where the row might listen for that: the row serves every
+// enemy, and this is the only one that hides.
 void Serpent_Branch::MoveBack() {
   StartedHoleEnter.Raise();
   GetInChildren<Enemy_Health>()->HideHealth();
 }
 
 void Serpent_Branch::MoveForth() {
+  // Killed while it dived, it would otherwise rear up again, hearts and all, when that rush was over.
   if (IsDead()) return;
   StartedHoleExit.Raise();
   GetInChildren<Enemy_Health>()->ShowHealth();
@@ -48,13 +51,15 @@ void Serpent_Branch::ShootBeam() {
   if (std::exchange(shootingBeam, true)) return;
   StartedBeam.Raise();
   beam->Fire();
-  Sound(firebeamClip, true);
+  if (const Ref<SoundSource> aSource = Get<SoundSource>(); !(aSource->IsPlaying() && aSource->clip == firebeamClip)) {
+    Sound(firebeamClip, true);
+  }
 }
 
 void Serpent_Branch::StopBeam() {
   StoppedBeam.Raise();
+  // Its roar is left to loop on until the next fireball's clip, or the death's, takes the voice.
   beam->StopFire();
-  if (const Ref<SoundSource> aSource = Get<SoundSource>(); aSource->clip == firebeamClip) aSource->Stop();
 }
 
 void Serpent_Branch::Die() {

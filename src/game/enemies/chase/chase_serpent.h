@@ -46,6 +46,8 @@ class SerpentChase_SerpentBehavior : public Behaviour {
 
   Ref<Body> rb;
   Ref<AnimationController_SerpentChase> serpentAnim;
+  /// A stop, the dash to the end and a new rise each end this one, or it would lift a stopped serpent, pull against the
+  /// dash, or carry it on past a lower height.
   RoutineHandle rise;
 };
 

@@ -29,6 +29,7 @@ void Projectile_MartyrSpit::Throw() {
 }
 
 void Projectile_MartyrSpit::TriggerEntered(Collider& col) {
+  // It lingers, unseen, while its dust settles, and would hurt someone who walked into it or burst again.
   if (burst) return;
   const bool hurts = col.HasTag("PlayableCharacter");
   if (hurts) UI_HealthBar::TakeDamage(damage);

@@ -15,7 +15,6 @@ void Enemy_Spider::Enabled() {
   const Ref<AnimationController_Spider> spiderAnim = GetInChildren<AnimationController_Spider>();
   Listen(spiderAnim->ShouldThrowWeb, &Enemy_Spider::ThrowWeb);
   Listen(spiderAnim->FinishedAttack, &RangedCreature::FinishAttack);
-  Listen(EnemyDied, &Enemy_Spider::DropBall);
 }
 
 void Enemy_Spider::MoveToRandomY() {
@@ -32,13 +31,12 @@ void Enemy_Spider::Attack() {
 }
 
 void Enemy_Spider::ThrowWeb() {
-  if (!ball || !playerTransform) return DropBall();
+  if (!ball || !playerTransform) return;
   const Ref<Projectile> web = std::exchange(ball, nullptr)->Get<Projectile>();
   web->whoFiredMe = object;
   web->target = playerTransform;
   web->damage = damage;
   throwParticles->Play();
-  Tween(web->object).Stop();
   web->object->SetParent(nullptr);
   // It is lost in the puff for a moment.
   web->object->SetLocalScale(Vec3{0});
@@ -48,12 +46,9 @@ void Enemy_Spider::ThrowWeb() {
 }
 
 void Enemy_Spider::BecomeStunned() {
-  DropBall();
+  // The ball that it was spinning stays where it hangs, unthrown, until the spider itself goes.
+  ball = nullptr;
   Creature::BecomeStunned();
-}
-
-void Enemy_Spider::DropBall() {
-  if (ball) std::exchange(ball, nullptr)->Destroy();
 }
 
 void Spider_Thread::LateStep() {

@@ -23,9 +23,8 @@ class Enemy_Spider : public RangedCreature {
   void Wander() override { MoveToRandomY(); }
   void MoveToRandomY();
   void ThrowWeb();
-  void DropBall();
 
-  /// The one that it is spinning.
+  /// The one that it is spinning; a stun leaves it hanging, and the next attack spins another beside it.
   Ref<Object> ball;
 };
 

@@ -20,7 +20,6 @@ void Credits::RollCredits() {
   object->SetPosition({rest.x, moveFromY, rest.z});
   Tween().MoveTo(Axes{.y = rest.y},
                  {.seconds = time, .delay = 2 * kFadeSeconds, .ease = Ease::LINEAR, .done = EndGame});
-  if (wayOut) StartRoutine(After(time / 2, [this] { wayOut->SetActive(true); }));
 }
 
 void Credits::LoadNextLevel() { Loader::LoadNewScene(Loader::kMenuIndex); }

@@ -12,9 +12,7 @@ class Credits : public Behaviour {
   float moveFromY = 0;
   /// Of the roll, in seconds.
   float time = 60;
-  /// Activated once the roll is well under way, so that a tap meant for the last line of talk cannot end it.
-  Ref<Object> wayOut;
-  SETTINGS(creditsBG, moveFromY, time, wayOut)
+  SETTINGS(creditsBG, moveFromY, time)
 
   void RollCredits();
   static void EndGame() { LoadNextLevel(); }

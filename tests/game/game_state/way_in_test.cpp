@@ -101,15 +101,22 @@ TEST_F(WayIn, AReturningPlayerSkipsTheFilmToTheMenuOrToTheLevelLeftOpen) {
   PlayerDataObject::UpdateLoadingLevelIndex(IndexOfLevel(4));
   ASSERT_TRUE(PlayerDataObject::UpdateAndSave());
 
-  for (const int expected : {kMenu, IndexOfLevel(4)}) {
+  // Pressed just after it has come up, or just before it would go, it fades at once and stays down through the black.
+  for (const auto& [expected, shownFor] : {std::pair{kMenu, 0.35f}, {IndexOfLevel(4), 2.2f}}) {
     Launch(kOpening);
     TapThroughToFilm();
     EXPECT_EQ(Alpha("Skip"), 1);
+    ASSERT_TRUE(PassUntil([] { return Alpha("Skip") == 0; }, 1));
+    Tap(kAnywhere);
+    Pass(shownFor);
+    EXPECT_EQ(Alpha("Skip"), 1);
     Press("Skip");
     EXPECT_FALSE(The<SoundSource>("Film")->IsPlaying());
-    Pass(2.2f);
+    Pass(0.3f);
+    float shown = 0;
+    for (int tick = 0; tick < Time::TicksIn(1.9f); ++tick, Ticks(1)) shown = std::max(shown, Alpha("Skip"));
+    EXPECT_EQ(shown, 0) << shownFor;
     EXPECT_TRUE(FilmIsOver());
-    EXPECT_EQ(Alpha("Skip"), 0);
     EXPECT_EQ(Alpha("Loader"), 0);
     EXPECT_EQ(The<FilmPlayer>()->PlaybackPosition(), The<FilmPlayer>()->Length());
     Tap(kAnywhere);
@@ -302,15 +309,12 @@ TEST_F(WayInWithoutSaving, AChoiceOfControlsHoldsAndIsWarnedOfOnce) {
   EXPECT_EQ(InputSystem::GetControlType(), InputSystem::InputControlTypes::BUTTONS);
 }
 
-TEST_F(WayIn, AMenuButtonOutsideThePauseMenuAndAClosingTapAskNoQuestion) {
-  for (const std::string way :
-       {"{use: hud/wide_button, at: [700, 500], Button: {clicked: OnTouched}, Button_MainMenu: {}}",
-        "{use: hud/tap_to_menu, active: true}"}) {
-    Play("[{use: hud/loader}, {name: AllElements, Canvas: {}, children: [" + way + "]}]");
-    Tap(kAnywhere);
-    EXPECT_EQ(Arrival(), kMenu) << way;
-    Relaunch();
-  }
+TEST_F(WayIn, AMenuButtonOutsideThePauseMenuAsksNoQuestion) {
+  Play(
+      "[{use: hud/loader}, {name: AllElements, Canvas: {}, children: [{use: hud/wide_button, at: [700, 500], "
+      "Button: {clicked: OnTouched}, Button_MainMenu: {}}]}]");
+  Tap(kAnywhere);
+  EXPECT_EQ(Arrival(), kMenu);
 }
 
 TEST_F(WayIn, ASceneCountsAsLoadedEvenIfACutsceneTakesOverItsFade) {

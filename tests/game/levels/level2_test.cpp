@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/particles/particles.h"
 #include "game/characters/locomotion/running.h"
 #include "game/enemies/boss/boss_fight.h"
 #include "game/game_state/game_progress.h"
@@ -35,7 +36,11 @@ TEST_P(Level2IntroTest, EndsInPlayWheneverItIsSkipped) {
   EXPECT_EQ(cutscenesEnded, 1);
   EXPECT_EQ(StartsReported(), skipped ? 0 : 1);
   EXPECT_THAT(remarks, ElementsAre(HasSubstr("One hand!")));
-  EXPECT_EQ(The<Animator>("TaminoActor")->CurrentClip(), "Idle");
+  // A skip before Papageno's second line leaves Tamino asleep; once woken, he has cheered and stands at ease.
+  const bool woken = GetParam() > 8;
+  Pass(1);
+  EXPECT_EQ(The<Animator>("TaminoActor")->CurrentClip(), woken ? "Idle" : "Asleep");
+  EXPECT_EQ(Named("Snores")->Get<Particles>()->IsEmitting(), !woken);
   EXPECT_FALSE(Named("PapagenoActor")->IsActive());
 }
 

@@ -172,9 +172,10 @@ TEST_F(TempleTest, TheFinaleTakesOverTheCameraAndItsCreditsRollToTheMenu) {
 
   const Ref<Credits> credits = The<Credits>();
   Watch(5);  // Taps that were meant for the talk do not end the roll.
-  Pass(credits->time - 4);
+  Pass(credits->time - 5);
+  hands.TapAnywhere();  // Nor does one near its end: it runs its full length.
+  Pass(1);
   ASSERT_EQ(Scenes::ActiveIndex(), SceneOfLevel(6));
-  EXPECT_TRUE(Named("TapToMenu")->IsActive());
   EXPECT_NEAR(credits->Position().y, Screen::Size().y / 2, 300);
   Pass(4);
   EXPECT_NE(Scenes::ActiveIndex(), SceneOfLevel(6));

@@ -1,18 +1,22 @@
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/game_state/scene_flow/loader.h"
 #include "game/story/cutscene.h"
 #include "game/story/cutscene_views.h"
+#include "playtest/story.h"
 #include "support/level_test.h"
 
 namespace sirrel {
 namespace {
 
-/// A level's intro, skipped early on, and the seconds from the press until play is in hand and the screen clears.
+/// A level's intro, skipped early on, and the seconds from the press until play is in hand and the screen clears; and
+/// what the press itself puts away, if anything.
 struct Skip {
   int level;
   float moment;
   float inHand;
   float clearing;
+  const char* goneAtThePress = nullptr;
 };
 
 void PrintTo(const Skip& skip, std::ostream* out) { *out << "level " << skip.level << " at " << skip.moment; }
@@ -30,8 +34,18 @@ TEST_P(SkipTimesTest, EachIntroHandsOverAndClearsTheScreenAtItsOwnTimes) {
     if (pressedAt < 0) pressedAt = Time::Now();
   });
   ear.Subscribe(Cutscene::CutsceneEnded, [&] { endedAt = Time::Now(); });
+  const char* gone = GetParam().goneAtThePress;
+  bool seenATickLater = false;
+  Hands pressing{[&] {
+    Tick();
+    if (gone && pressedAt >= 0 && !std::exchange(seenATickLater, true)) EXPECT_FALSE(Named(gone)->IsActive()) << gone;
+  }};
   Open();
-  ASSERT_TRUE(SkipAt(GetParam().moment));
+  Watch(GetParam().moment);
+  ASSERT_TRUE(SkipButton());
+  const Vec2 skip = SkipButton()->Middle();
+  pressing.Tap(skip);
+  pressing.Tap(skip);
   ASSERT_GE(pressedAt, 0);
   for (int tick = 0; tick < 3 * Time::kTicksPerSecond; ++tick) {
     if (Darkness() == 1) lastBlack = Time::Now();
@@ -44,8 +58,8 @@ TEST_P(SkipTimesTest, EachIntroHandsOverAndClearsTheScreenAtItsOwnTimes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SkipTimesTest,
-                         testing::Values(Skip{2, 1.5f, 0.5f, 0.5f}, Skip{3, 4.2f, 1, 1}, Skip{4, 2, 0.5f, 1},
-                                         Skip{5, 6, 1, 2}));
+                         testing::Values(Skip{2, 1.5f, 0.5f, 0.5f}, Skip{3, 4.2f, 1, 1},
+                                         Skip{4, 2, 0.5f, 1, "Portrait"}, Skip{5, 6, 1, 2, "PapagenoLock"}));
 
 }  // namespace
 }  // namespace sirrel

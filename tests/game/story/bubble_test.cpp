@@ -79,6 +79,13 @@ TEST_F(BubbleTest, FreezesInAPauseAndDoesNotComeUpAfterItsConversation) {
   Dialog_Presentation::DialogFinished.Raise();
   Pass(1);
   EXPECT_EQ(Reads("TaminoDialog"), "(hidden)");
+
+  const Ref<DialogCanvasFunctions> hidden = The<DialogCanvasFunctions>("PapagenoDialog");
+  hidden->InitiateBubbleHide();
+  for (int tick = 0; tick < 12; ++tick) {
+    Ticks(1);
+    EXPECT_EQ(hidden->bubbleHolder->LocalScale(), Vec3{0}) << "hidden again, it comes up at tick " << tick;
+  }
 }
 
 }  // namespace

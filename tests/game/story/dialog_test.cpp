@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/runtime/runtime.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "game/game_state/game_progress.h"
 #include "game/story/dialog/dialog_views.h"
@@ -179,11 +180,18 @@ TEST_F(DialogTest, ARangeOfRemarksGivesEachLineItsTimeAndPassesOverGaps) {
   EXPECT_THAT(heard, ElementsAre("missed"));
 }
 
-TEST_F(DialogTest, ARemarkGivesWayToAConversationAndASceneLoadEndsBoth) {
+TEST_F(DialogTest, ARemarkGoesOnBesideAConversationAndASceneLoadEndsBoth) {
+  const auto card = [](std::string_view bubble) {
+    const Ref<Object> object = Named(bubble)->Find("Card");
+    return object->Placement().Bounds(*Box::AreaOf(*object));
+  };
   Sentence_Selector::ShowSentence("Aside", 0);
   Chat();
   Pass(1);
-  EXPECT_EQ(Reads("TaminoRemark") + Reads("TaminoDialog"), "(hidden)one");
+  EXPECT_EQ(Reads("TaminoRemark") + "|" + Reads("TaminoDialog"), "first|one");
+  EXPECT_FALSE(card("TaminoRemark").Overlaps(card("TaminoDialog"))) << "the remark stands clear";
+  Pass(1.5f);
+  EXPECT_EQ(Reads("TaminoRemark") + "|" + Reads("TaminoDialog"), "second|one");
   OpenScene(kPlayground);
   EXPECT_FALSE(Talking() || Sentence_Presentation::currentlyActive);
 }

@@ -21,6 +21,8 @@ constexpr float kGreatestTailLean = 25;
 constexpr float kOffCentre = 0.16f;
 /// Pushed down this far by the screen's top, the card has moved all the way beside the head.
 constexpr float kGiveWayDepth = 50;
+/// Between the cards of one speaker's two bubbles.
+constexpr float kCardGap = 24;
 
 Vec2 Nearest(const Rect& area, Vec2 point) {
   return {std::min(std::max(point.x, area.min.x), area.max.x), std::min(std::max(point.y, area.min.y), area.max.y)};
@@ -98,6 +100,8 @@ void Dialog_BubblePlacement::Place() {
   if (Rect::Around(centre, size).Contains(mouth)) {
     centre = Nearest(centres, {body.x + side * size.x * kOffCentre, body.y - kTailLength - size.y / 2});
   }
+  if (clearOf && clearOf->bubble->IsVisible()) centre = StandClear(centre, size, centres, mouth);
+  placed = Rect::Around(centre, size);
   const Tail tail = TailTowards(Rect::Around(centre, size), mouth + Vec2{side * reach * 0.2f, 0});
 
   bubble->bubbleHolder->SetLocalPosition({tail.root, 0});
@@ -106,6 +110,23 @@ void Dialog_BubblePlacement::Place() {
     layer->SetLocalPosition({tail.root - centre, 0});
     layer->SetLocalAngles({0, 0, tail.degrees});
   }
+}
+
+// Beside the other card, on its own side first, else above or below it.
+Vec2 Dialog_BubblePlacement::StandClear(Vec2 centre, Vec2 size, const Rect& centres, Vec2 mouth) const {
+  const Rect other = clearOf->placed;
+  const auto clear = [&](Vec2 at) {
+    const Rect card = Rect::Around(at, size);
+    return !card.Overlaps(other.Grown(kCardGap / 2)) && !card.Contains(mouth);
+  };
+  if (clear(centre)) return centre;
+  const Vec2 apart = (other.Size() + size) / 2 + Vec2{kCardGap, kCardGap};
+  for (const Vec2 at :
+       {Vec2{other.Centre().x + side * apart.x, centre.y}, Vec2{other.Centre().x - side * apart.x, centre.y},
+        Vec2{centre.x, other.Centre().y + apart.y}, Vec2{centre.x, other.Centre().y - apart.y}}) {
+    if (const Vec2 kept = Nearest(centres, at); clear(kept)) return kept;
+  }
+  return centre;
 }
 
 }  // namespace sirrel

@@ -21,7 +21,9 @@ class Dialog_BubblePlacement : public Behaviour {
   Ref<Box> card;
   /// The tail's layers, drawn pointing right from their origins. They are children of the card.
   std::vector<Ref<Object>> tails;
-  SETTINGS(speaker, height, card, tails)
+  /// The speaker's other bubble. While it is up, this one stands clear of it.
+  Ref<Dialog_BubblePlacement> clearOf;
+  SETTINGS(speaker, height, card, tails, clearOf)
 
  private:
   void Enabled() override;
@@ -30,6 +32,7 @@ class Dialog_BubblePlacement : public Behaviour {
   bool IsUpstaged() const;
   Vec2 SpeakerOnScreen() const;
   void Place();
+  Vec2 StandClear(Vec2 centre, Vec2 size, const Rect& centres, Vec2 mouth) const;
 
   static inline SceneState<std::vector<Ref<Dialog_BubblePlacement>>> all;
 
@@ -37,6 +40,8 @@ class Dialog_BubblePlacement : public Behaviour {
   /// The side of the speaker to which it gives way, kept for a whole line.
   float side = 1;
   bool voiceDue = false;
+  /// Where its card stood last, on the screen.
+  Rect placed;
 };
 
 }  // namespace sirrel

@@ -53,6 +53,7 @@ void DialogCanvasFunctions::Appear() {
 
 void DialogCanvasFunctions::Disappear() {
   _tempTimer += Time::Delta();
+  // Out of sight, the hide's first step would pop the bubble up to full size before it went.
   if (_tempTimer >= hideTime || !IsVisible()) {
     PurgeText();
     return Rest(0);

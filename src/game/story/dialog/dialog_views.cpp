@@ -59,7 +59,7 @@ void Dialog_Pointer::Enabled() {
 
 void Dialog_Pointer::ShowIndicator() {
   SetShown(true);
-  Tween().MoveBy({0, bob, 0},
+  Tween().MoveBy({0, 2.5f, 0},
                  {.seconds = 0.3f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG, .name = "floating"});
 }
 

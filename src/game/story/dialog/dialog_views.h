@@ -45,8 +45,6 @@ class Dialog_SpeakerSelector : public Behaviour {
 /// The bobbing sign that a tap moves the conversation on. Its children show and hide with its image.
 class Dialog_Pointer : public Behaviour {
  public:
-  float bob = 2.5f;
-  SETTINGS(bob)
   OPERATIONS(ShowIndicator, HideIndicator)
 
   void ShowIndicator();

@@ -31,6 +31,7 @@ void Dialog_WordEffects::ActivateWordEffects(const std::string& wordToEffects) {
 void Dialog_WordEffects::Reset() {
   SetOpacity(0);
   Tween().Stop(kBouncing);
+  // A word stopped mid-bounce would otherwise come up at that size the next time.
   object->SetLocalScale(Vec3{1});
 }
 
@@ -38,6 +39,8 @@ void Dialog_WordEffects::SetOpacity(float alpha) {
   for (const Ref<Text>& text : object->GetAllInChildren<Text>()) text->color.a = alpha;
 }
 
+// Every step is named, the throb too: the next line's reset must stop the whole chain, or the hidden word would go on
+// bouncing and throbbing, and swell its next bounce.
 void Dialog_WordEffects_Bounce::Animate() {
   Bounce(1.8f, [this] { Bounce(1.4f, [this] { Tween().ScaleTo(Vec3{1.2f}, Throb(1.2f)); }); });
 }
@@ -49,7 +52,7 @@ void Dialog_WordEffects_Bounce::Bounce(float scale, std::function<void()> then) 
   Tween().ScaleTo(Vec3{scale}, {.seconds = 0.5f, .ease = Ease::OUT_BOUNCE, .name = kBouncing, .done = revert});
 }
 
-void Dialog_WordEffect_SmoothScaling::Animate() { Tween().ScaleTo(Vec3{1.1f}, Throb(1.5f)); }
+void Dialog_WordEffect_SmoothScaling::Animate() { Tween().ScaleTo(object->LocalScale() * 1.1f, Throb(1.5f)); }
 
 void Dialog_WordEffects_Shock::Enabled() {
   Dialog_WordEffects::Enabled();

@@ -28,6 +28,7 @@ REGISTER(Outro_01_CameraLerper)
 void Cutscene_Level1_Outro::Lint() { Sentence_Loader::Require("level1", {kCorneredRemark}); }
 
 void Cutscene_Level1_Outro::TriggerEntered(Collider& other) {
+  // A Tamino whom the serpent has just caught is on his way back to the torch; his fall must not win the level.
   if (!IsCharacter(other) || PlayableCharacter::HasDied() || !ReachEnd()) return;
   Audio_AmbientsController::StopAmbient();
   Camera_Earthquake::StopEarthquake();

@@ -75,9 +75,7 @@ void Cutscene_Level2_Intro::Skipping() { Audio_OSTController::PlayOST(gameplayMu
 
 void Cutscene_Level2_Intro::Conclude(bool skipped) {
   introCamera->object->SetActive(false);
-  windowAnimator->object->SetActive(false);
-  StopSleepParticles();
-  taminoAnimator->Play("Idle");
+  if (skipped) windowAnimator->object->SetActive(false);
   UpdateOrtographicSize(Camera::kUsualSize);
   StartGameplay();
   SaveStart(papagenosStartPos->Position());

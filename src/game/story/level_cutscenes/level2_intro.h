@@ -18,7 +18,8 @@ class Cutscene_Level2_Intro : public LevelCutscene {
 
   Ref<DialogCanvasFunctions> taminoBubble;
   Ref<DialogCanvasFunctions> papagenoBubble;
-  /// Its object, and with it all that is only there for the intro, is put away at the end.
+  /// Its object, and with it all that is only there for the intro, is put away by a skip. Played to its end, its clip
+  /// takes its actors out of sight itself.
   Ref<Animator> windowAnimator;
   Ref<Camera> introCamera;
   Ref<Object> papageno;

@@ -37,6 +37,7 @@ void Cutscene_Level3_Intro::SetStage() {
   realLadies->Get<BoxCollider>()->SetEnabled(false);
   PlayableCharacter_Flying::StopMovement();
   PutAt(*realLadies, *ladiesGameplayStartPos);
+  // Their start is in the intro's picture, so they appear only once the screen is black, a skip's too.
   realLadies->SetActive(false);
   mainCamera->Get<Camera_Follow>()->StopFollowing();
   PutAt(*mainCamera, *cameraStartPos);
@@ -50,6 +51,7 @@ void Cutscene_Level3_Intro::StrikeStage() {
   papagenoAnimator->Play("Idle");
   ladiesPlaceholder->SetActive(false);
   taminoPlaceholder->SetActive(false);
+  // A skip may cut its fade short, and it would then darken play for good.
   cutsceneBlack->SetActive(false);
   realLadies->SetActive(true);
   CutBetween(*animatedCamera, *mainCamera);

@@ -29,6 +29,7 @@ class Cutscene_Level4_Intro : public LevelCutscene {
 
  private:
   void HandleEnable() override;
+  void Skipping() override { paminaPortaitImage->SetActive(false); }
   void Conclude(bool skipped) override;
   void SetupDialogCamera() const;
   void StartGameplay();

@@ -51,6 +51,7 @@ Routine Cutscene_Level4_Outro::_SolvedStoolPuzzle() {
   co_await Seconds(3.5f);
 
   co_await _HandOver(sirrelAppearAnim->queen);
+  // Shrinking the whole apparition would drag the Sirrel back to where it was conjured; it shrinks into the Queen.
   Tween(sirrelAppearAnim->queen).ScaleTo(Vec3{0}, Glide(0.5f));
   co_await Seconds(0.5f);
   sirrelAppearAnim->object->SetActive(false);

@@ -107,7 +107,6 @@ Routine Cutscene_Level5_Intro::_Give(Ref<Object> gift, Ref<Object> receiver) {
 
 Routine Cutscene_Level5_Intro::_TakeLeave() {
   co_await Seconds(0.5f);
-  ShowWholeStage();
   Act(queen, "Laugh");
   queen->GetInParents<Animation_QueenAppears>()->QueenDisappear(true);
   Act(ladies, "FlySide");
@@ -128,7 +127,6 @@ void Cutscene_Level5_Intro::Conclude(bool skipped) {
   Tween(camera->object).Stop();
   camera->size = Camera::kUsualSize;
   tamino->SetPosition(tamino->Position().WithZ(playDepth));
-  tamino->GetInChildren<AnimationController_Tamino>()->LookRight();
   SaveStart(tamino->Position());
   StartGameplay();
   // The lock, the gifts and whatever is still being conjured go with it.

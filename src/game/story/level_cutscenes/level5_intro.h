@@ -39,6 +39,7 @@ class Cutscene_Level5_Intro : public LevelCutscene {
 
  private:
   void HandleEnable() override;
+  void Skipping() override { papagenoLock->SetActive(false); }
   void Conclude(bool skipped) override;
   Routine _StartIntro();
   /// The Queen conjures a gift, which flies to `receiver` and is put away.

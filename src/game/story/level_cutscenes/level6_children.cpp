@@ -31,8 +31,6 @@ void Cutscene_Level6_Children::SetupCamera() const {
 
 void Cutscene_Level6_Children::StartCutscene() {
   OnCutsceneStarted();
-  Listen(Animation_QueenAppears::QueenAppeared, [this] { childrenAppeared = true; });
-  Listen(Animation_QueenAppears::QueenDisappeared, [this] { childrenDisappeared = true; });
   StartRoutine(_Cutscene());
 }
 
@@ -40,14 +38,19 @@ Routine Cutscene_Level6_Children::_Cutscene() {
   PlayableCharacter_Running::StopMovement(true);
   spiritsToButton->object->SetActive(false);
   papagenoToButton->AnimateFromButton();
+  // Every apparition raises these, so it hears them only from its own call until it has heard its own.
   childrenAppearAnim->QueenAppear(true);
+  Listen(Animation_QueenAppears::QueenAppeared, [this] { childrenAppeared = true; });
   co_await Until([this] { return childrenAppeared; });
+  Unsubscribe(Animation_QueenAppears::QueenAppeared);
   Tween(stoneChildren).FadeTo(0, {.seconds = 0.6f, .ease = Ease::LINEAR});
   co_await Seconds(1);
 
   co_await Dialog_Presentation::Converse("Statue", 0);
   childrenAppearAnim->QueenDisappear(true);
+  Listen(Animation_QueenAppears::QueenDisappeared, [this] { childrenDisappeared = true; });
   co_await Until([this] { return childrenDisappeared; });
+  Unsubscribe(Animation_QueenAppears::QueenDisappeared);
 
   JoinParty();
   OnCutsceneEnded();

@@ -42,7 +42,6 @@ void Cutscene_Level6_Outro::ShowCharacters() {
 Routine Cutscene_Level6_Outro::_StartCutscene() {
   co_await Dialog_Presentation::Converse("Outro", 0);
   outroAnimator->Play(kInterlude);
-  co_await Until([this] { return outroAnimator->CurrentClip() != kInterlude; });
   co_await Dialog_Presentation::Converse("Outro", 1);
   co_await Seconds(0.5f);
   StartCredits();

@@ -17,7 +17,7 @@ class Cutscene_Level6_Outro : public LevelCutscene {
   Ref<Object> cutsceneCamera, mainCamera;
   Ref<Object> animatedContent;
   Ref<Credits> credits;
-  /// Takes the trigger "start_outro", and plays its state "Relighting" between the two conversations.
+  /// Takes the trigger "start_outro", and plays its state "Relighting" as the second conversation begins.
   Ref<Animator> outroAnimator;
   SoundClip outroTrack;
   SETTINGS(taminoFromBack, papagenoFromBack, childrenFromBack, cutsceneCamera, mainCamera, animatedContent, credits,

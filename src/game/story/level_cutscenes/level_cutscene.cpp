@@ -58,6 +58,7 @@ void LevelCutscene::ReportStart() const { GameAnalyticsController::StartedLevel(
 
 bool LevelCutscene::ReachEnd() {
   if (std::exchange(endReached, true)) return false;
+  // The character can no longer dodge, and a death now would reload the level before its win is recorded.
   UI_HealthBar::invincible = true;
   Data_StardustData::AddCollectedStardust();
   CoinAmountAnalytics::CheckCoinAmount();

@@ -36,6 +36,7 @@ void Button_SkipCinematic::FrameStep() {
 void Button_SkipCinematic::OnTouched() {
   if (!std::exchange(canSkip, false)) return;
   cinematic->Get<SoundSource>()->Stop();
+  // Left running, the reveal's own fade would take over the skip's and keep the button in sight into the black.
   reveal.Kill();
   StartRoutine(_SkippedDelay());
 }

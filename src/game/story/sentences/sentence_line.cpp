@@ -1,6 +1,5 @@
 #include "game/story/sentences/sentence_line.h"
 
-#include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "game/world/party/button_draggable.h"
 
@@ -12,8 +11,6 @@ void Sentence_Line::Enabled() {
   if (const Ref<Object> carrier = object->Parent()) draggable = carrier->GetInChildren<Button_Draggable>(Search::ALL);
   Listen(Sentence_Presentation::ShownNewSentence, &Sentence_Line::ShowSentence);
   Listen(Sentence_Presentation::ShownAllSentences, &Sentence_Line::EndAllSentences);
-  // The conversation's bubble is about to take the same place.
-  Listen(Dialog_Presentation::DialogStarted, &Sentence_Line::EndAllSentences);
 }
 
 void Sentence_Line::FrameStep() {

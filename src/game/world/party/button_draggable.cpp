@@ -46,7 +46,7 @@ void Button_Draggable::Disabled() {
 void Button_Draggable::FrameStep() {
   if (!currentTouchData) return;
   const Finger* finger = Input::FindFinger(*currentTouchData);
-  // Lifted during the remark, when the button could not hear it: every thing would stay lit, waiting for his drop.
+  // Lifted during the remark, when the button could not hear it: everything would stay lit, waiting for his drop.
   if (!finger) return GoHome();
   object->SetPosition({finger->position, 0});
 }

@@ -71,6 +71,7 @@ void Checkpoint_Torch::ActivateCheckpoint() {
   alreadyActive = true;
   TurnFromInteractive();
   CheckpointLitStatic.Raise();
+  // Only once every write has worked: a torch that said so over a lost file would promise a start that is not kept.
   if (Preferences::Flush() && !saveFailed) {
     UI_Notification::ShowNotification("game saved");
   } else {

@@ -131,21 +131,27 @@ TEST_F(Palace, TheFirstLessonsHandLetsGoOverTheSocket) {
   EXPECT_LT(Distance(hand(), At("moon_socket")), 0.2f);
 }
 
-TEST_F(Palace, CabinetsTakeOnlyTheirOwnGemsAndHideTheLions) {
+TEST_F(Palace, CabinetsOpenForWhateverIsSetInThemAndEachHidesTheNextOnesSocket) {
   Enter({68, 0});
-  const Vec2 shelf = At("HeartGem");
-  Drag("HeartGem", "lion_socket");
-  Pass(1);
-  EXPECT_EQ(At("HeartGem"), shelf);
-  Drag("LionGem", "lion_socket");  // It is still behind its cabinet.
-  EXPECT_FALSE(GetsOut());
+  const Vec2 shelf = At("HexagonGem");
+  for (const std::string_view hidden : {"lion_socket", "drop_socket"}) {
+    Drag("HexagonGem", hidden);
+    EXPECT_EQ(At("HexagonGem"), shelf) << hidden;
+  }
 
   Drag("HexagonGem", "hexagon_socket");
-  Drag("DropGem", "drop_socket");
-  Drag("LionGem", "lion_socket");
+  const Vec2 niche = At("DropGem");
+  Drag("DropGem", "lion_socket");
+  EXPECT_EQ(At("DropGem"), niche);
+  EXPECT_FALSE(GetsOut());
+
+  Named("UpTile")->SetPosition({room + Vec2{-8, 10}, 0});  // A tile of the maze, which is no gem at all.
+  Ticks(2);
+  Drag("UpTile", "drop_socket");
+  Drag("DropGem", "lion_socket");  // And a drop for the lion's star.
   EXPECT_TRUE(GetsOut());
-  PutBack("LionGem");
-  EXPECT_LT(Distance(At("LionGem"), At("lion_socket")), 0.01f) << "it rises with the lion, and stays";
+  PutBack("DropGem");
+  EXPECT_LT(Distance(At("DropGem"), At("lion_socket")), 0.01f) << "it rises with the lion, and stays";
 }
 
 TEST_F(Palace, TheRockFallsOnlyFromTheButtonAndRingsTheGongByTwoPlanks) {
@@ -254,7 +260,7 @@ TEST_F(Palace, APieceFromAnotherPuzzleIsJustAWrongPiece) {
                  {{228, 24}, {"Gap1", "Gap2", "Gap3"}},
                  {{332, 8}, {"Night1", "Night2", "Night3", "Night4", "Night5"}},
                  {{380, 8}, {"JadeStool", "RoseStool", "IceStool"}}};
-  const char* strays[] = {"HeartGem", "TriangleGem", "UpTile", "DownTile", "Flask"};
+  const char* strays[] = {"MoonGem", "HexagonGem", "UpTile", "DownTile", "Flask"};
   for (const auto& puzzle : puzzles) {
     Enter(puzzle.room);
     for (size_t i = 0; i < puzzle.slots.size(); ++i) {

@@ -57,6 +57,21 @@ TEST_P(DraggableTest, SettlesInTheLastFreeSlotOrReturnsOrStays) {
   EXPECT_EQ(PlaceOf("Rock"), (Vec2{-5, 6}));
   EXPECT_FALSE(Slot("Right")->HasDomino());
   EXPECT_EQ(left, 1);
+
+  int settledLeft = 0;
+  Count(Slot("Left")->DraggableSet, settledLeft);
+  hands.Drag(Over("Other", 0), Beneath({4, 5}));
+  Pass(0.2f);
+  hands.Press(Over("Other", 0));  // On its way into the slot.
+  Ticks(2);
+  hands.Move(Beneath({0, 7}));
+  Ticks(3);
+  EXPECT_LT(Distance(PlaceOf("Other"), {0, 7}), 0.05f);
+  EXPECT_EQ(Slot("Left")->srs[0]->color.a, 0);
+  hands.Lift();
+  Pass(1);
+  EXPECT_EQ(settledLeft, 0);
+  EXPECT_LT(Distance(PlaceOf("Other"), {0, 7}), 0.05f);
 }
 
 TEST_P(DraggableTest, TwoDroppedAtOnceDoNotShareASlot) {

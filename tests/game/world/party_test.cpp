@@ -3,6 +3,7 @@
 #include "game/story/sentences/sentence_presentation.h"
 #include "game/story/sentences/sentence_selector.h"
 #include "game/world/lever/lever.h"
+#include "game/world/party/button_draggable.h"
 #include "support/fingers.h"
 #include "support/mechanism_test.h"
 
@@ -71,23 +72,36 @@ TEST_P(PartyTest, EachMemberActsOnWhatHeIsDroppedOn) {
   EXPECT_NEAR(Soles().x, 0, 0.01f);
 }
 
-TEST_P(PartyTest, ARemarkEndsADragWithoutADrop) {
+TEST_P(PartyTest, ARemarkSendsHimHomeTillItIsOverAndAFingerLiftedMeanwhileDropsNothing) {
   EnterWithBoth();
+  int stopped = 0;
+  Count(Button_Draggable::StoppedDrag, stopped);
   const Vec2 home = ButtonOf("Papageno");
-  hands.Press(home);
-  Ticks(2);
-  hands.Move(Over("Lever"));
-  Ticks(2);
-  EXPECT_LT(Distance(ButtonOf("Papageno"), Over("Lever")), 1);
-  EXPECT_EQ(Named("Lever")->layer, Layer("Interactive"));
+  for (const bool liftedDuringIt : {true, false}) {
+    hands.Press(home);
+    Ticks(2);
+    hands.Move(Over("Lever"));
+    Ticks(2);
+    EXPECT_LT(Distance(ButtonOf("Papageno"), Over("Lever")), 1);
 
-  Sentence_Selector::ShowSentence("checkpoint", 0);
-  ASSERT_TRUE(AwaitSilence());
-  hands.Lift();
-  Ticks(2);
-  EXPECT_LT(Distance(ButtonOf("Papageno"), home), 0.1f);
-  EXPECT_EQ(Named("Lever")->layer, Layer("Default"));
-  EXPECT_FALSE(The<Interactive_Lever>()->activated);
+    Sentence_Selector::ShowSentence("checkpoint", 0);
+    Pass(0.5f);
+    EXPECT_LT(Distance(ButtonOf("Papageno"), home), 0.1f);
+    EXPECT_EQ(Named("Lever")->layer, Layer("Interactive")) << "the drag is not over";
+    if (liftedDuringIt) hands.Lift();
+    ASSERT_TRUE(AwaitSilence());
+    if (!liftedDuringIt) {
+      Ticks(2);
+      EXPECT_LT(Distance(ButtonOf("Papageno"), Over("Lever")), 1) << "the finger takes him up again";
+      hands.Lift();
+    }
+    Ticks(2);
+    EXPECT_EQ(Named("Lever")->layer, Layer("Default"));
+    EXPECT_EQ(The<Interactive_Lever>()->activated, !liftedDuringIt);
+    EXPECT_EQ(stopped, liftedDuringIt ? 1 : 2);
+    Pass(0.4f);
+    EXPECT_LT(Distance(ButtonOf("Papageno"), home), 0.1f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherScheme, PartyTest, testing::Values(0, 1));

@@ -84,7 +84,7 @@ TEST_F(PropTest, ZonesSpeakOnce) {
   }
 }
 
-TEST_F(PropTest, WhatIsReachedDuringARemarkIsNotLost) {
+TEST_F(PropTest, DuringARemarkAZoneIsPassedByAndAPostWaitsForHim) {
   Meet(R"(
 - {use: world/remark_zone, at: [1.5, 0]}
 - {use: world/remark_zone, at: [3, 0], with: {id: 1}}
@@ -93,7 +93,13 @@ TEST_F(PropTest, WhatIsReachedDuringARemarkIsNotLost) {
   Steer(1, 0, 0.9f);
   Use("-");
   Touch({6.8f, 1.5f});
-  EXPECT_EQ(said, (Lines{"Zone0", "Zone1", "dialog Signpost0"}));
+  EXPECT_EQ(said, (Lines{"Zone0", "dialog Signpost0"}));
+
+  Steer(-1, 0, 0.6f);
+  ASSERT_LT(Soles().x, 3);
+  Steer(1, 0, 0.3f);
+  Use("-");
+  EXPECT_EQ(said.back(), "Zone1") << "the next entry makes it";
 }
 
 TEST_F(PropTest, ADialogThatBeginsOnEntryGivesTheCameraBack) {

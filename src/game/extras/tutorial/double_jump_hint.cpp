@@ -4,11 +4,13 @@ namespace sirrel {
 
 REGISTER(Level2_Tutorial_DoubleJump)
 
+// Its place in the panel, not in the world: the panel's anchor moves with the screen, and would leave the hand behind.
 void Level2_Tutorial_DoubleJump::Enabled() {
   startPosition = object->LocalPosition();
   FirstMove();
 }
 
+// Back to its start when hidden: hidden mid-rise, the hand would take that height for its start at the next showing.
 void Level2_Tutorial_DoubleJump::Disabled() {
   Tween().Stop();
   object->SetLocalPosition(startPosition);

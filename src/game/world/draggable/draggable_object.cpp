@@ -35,6 +35,8 @@ void Interactive_DraggableObject::OnDisableOverride() {
 void Interactive_DraggableObject::OnTouched() {
   if (!IsEnabled()) return;
   setting = false;
+  // Caught on its slide into a slot, it is taken from there: left running, the slide would pull it from the finger
+  // and set it into a slot it has left, and that slot would stay lit.
   for (const Slot& slot : std::exchange(placeholders, {})) {
     if (slot) slot->DraggableExited();
   }

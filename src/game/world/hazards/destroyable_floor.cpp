@@ -11,9 +11,7 @@ void WorldObject_DestroyableFloor::TriggerEntered(Collider& other) {
   if (other.HasTag("EnvironmentDestroyer")) InitiateDestoying();
 }
 
-void WorldObject_DestroyableFloor::InitiateDestoying() {
-  if (toDestroy) StartRoutine(_InitiateDestroying());
-}
+void WorldObject_DestroyableFloor::InitiateDestoying() { StartRoutine(_InitiateDestroying()); }
 
 Routine WorldObject_DestroyableFloor::_InitiateDestroying() {
   destructionParticles->Play();

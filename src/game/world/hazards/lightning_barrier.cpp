@@ -13,7 +13,7 @@ REGISTER(WorldObject_LightningBarrier)
 
 void WorldObject_LightningBarrier::TriggerEntered(Collider& other) {
   if (!IsCharacter(other)) return;
-  rb = other.Get<Body>();
+  if (!rb) rb = other.Get<Body>();
   vel = rb->velocity;
   UI_HealthBar::TakeDamage(10);
   if (zapSound) Get<SoundSource>()->PlayOnce(zapSound);

@@ -37,6 +37,7 @@ void WorldObject_OneWayPlatform::CollisionBegan(Collider& other) {
   if (rider && !std::exchange(rider->neverSleeps, true)) keptAwake.push_back(rider);
 }
 
+// Only what it woke may sleep again: the characters are made never to sleep, and leaving would undo that.
 void WorldObject_OneWayPlatform::CollisionEnded(Collider& other) {
   const Ref<Body> rider = other.Get<Body>();
   if (std::erase(keptAwake, rider) > 0 && rider) rider->neverSleeps = false;

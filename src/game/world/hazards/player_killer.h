@@ -7,8 +7,8 @@ namespace sirrel {
 class Tamino_Shield;
 
 /// Thorns, spikes and deadly drops. They hit as the character touches them and twice a second for as long as he stays,
-/// and once more half a second after he leaves, unless his shield is up. A sound source on the same object plays at
-/// each hit.
+/// and once more at the next of those beats after he leaves, unless his shield is up. A sound source on the same object
+/// plays at each hit.
 class WorldObject_PlayerKiller : public Behaviour {
  public:
   /// Kills at once, enemies too, instead of costing one berry.

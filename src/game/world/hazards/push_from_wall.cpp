@@ -7,6 +7,7 @@ namespace sirrel {
 
 REGISTER(Rock_PushFromWall)
 
+// Once, however often `objectList` names it: leaving takes one away, and a second would push it on after it has gone.
 void Rock_PushFromWall::TriggerEntered(Collider& other) {
   if (std::ranges::count(objectList, other.object) > 0) listOfObjectsToPush.push_back(other.object);
 }

@@ -28,8 +28,7 @@ void LeverAction_MoveMultiple_Controlled::LeverAction() {
 
 void LeverAction_MoveMultiple_Controlled::MovePlatform(const Ref<Object>& platform, Vec3 offset, float seconds,
                                                        float wait, bool toAndFro) {
-  Tween(platform).MoveBy(
-      offset, {.seconds = seconds, .delay = wait, .ease = ease, .loop = toAndFro ? Loop::PING_PONG : Loop::NONE});
+  Tween(platform).MoveBy(offset, {.seconds = seconds, .delay = wait, .loop = toAndFro ? Loop::PING_PONG : Loop::NONE});
 }
 
 }  // namespace sirrel

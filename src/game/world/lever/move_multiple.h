@@ -18,8 +18,7 @@ class LeverAction_MoveMultiple_Controlled : public Lever_Action {
   std::vector<float> delay;
   /// Goes to and fro for ever.
   std::vector<bool> pingpong;
-  Ease ease = Ease::OUT_EXPO;
-  SETTINGS(platforms, offsets, time, delay, pingpong, ease)
+  SETTINGS(platforms, offsets, time, delay, pingpong)
 
   void LeverAction() override;
   void MovePlatform(const Ref<Object>& platform, Vec3 offset, float seconds, float wait, bool toAndFro);

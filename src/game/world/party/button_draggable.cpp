@@ -33,15 +33,22 @@ void Button_Draggable::Woken() {
 void Button_Draggable::Enabled() {
   Listen(Get<Button>()->PointerDown, &Button_Draggable::OnPointerDown);
   Listen(Get<Button>()->PointerUp, &Button_Draggable::OnPointerUp);
+  if (!currentTouchData || !Input::FindFinger(*currentTouchData)) return;
+  Tween().Stop();  // The finger that still holds him takes him up again.
+  ShowCarried(true);
 }
 
+// Switched off during a remark, he only goes home; the finger stays his, and the drag goes on after the remark.
 void Button_Draggable::Disabled() {
-  if (currentTouchData && !Stage::IsClearing()) GoHome();
+  if (currentTouchData && !Stage::IsClearing()) Rest();
 }
 
 void Button_Draggable::FrameStep() {
   if (!currentTouchData) return;
-  if (const Finger* finger = Input::FindFinger(*currentTouchData)) object->SetPosition({finger->position, 0});
+  const Finger* finger = Input::FindFinger(*currentTouchData);
+  // Lifted during the remark, when the button could not hear it: everything would stay lit, waiting for his drop.
+  if (!finger) return GoHome();
+  object->SetPosition({finger->position, 0});
 }
 
 void Button_Draggable::OnPointerDown(const Finger& finger) {
@@ -59,9 +66,13 @@ void Button_Draggable::OnPointerUp(const Finger& finger) {
 
 void Button_Draggable::GoHome() {
   currentTouchData.reset();
+  Rest();
+  StoppedDrag.Raise();
+}
+
+void Button_Draggable::Rest() {
   Tween().MoveTo(startPos, {.seconds = 0.3f, .ease = Ease::IN_OUT_QUAD, .local = true});
   ShowCarried(false);
-  StoppedDrag.Raise();
 }
 
 void Button_Draggable::ShowCarried(bool carried) {

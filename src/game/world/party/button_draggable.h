@@ -52,7 +52,10 @@ class Button_Draggable : public Behaviour, public IDraggable, public ITouchable 
   void OnPointerDown(const Finger& finger);
   void OnPointerUp(const Finger& finger);
   void CheckForInteractible(Vec2 screenPoint);
+  /// The drag is over.
   void GoHome();
+  /// He goes back to his place on the HUD.
+  void Rest();
   void ShowCarried(bool carried);
 
   /// Its place in its parent.

@@ -23,6 +23,7 @@ REGISTER(Interactive_Waypoint)
 bool Interactive_DialogInitiator::IsBusy() const { return Dialog_Presentation::dialogActive; }
 
 void Interactive_DialogInitiator::TriggerEntered(Collider& other) {
+  // An entry that a remark swallowed counts once it is over, or a signpost he stands at would stay deaf to his touch.
   if (IsCharacter(other)) cameDuringRemark = Sentence_Presentation::currentlyActive;
   if (Sentence_Presentation::currentlyActive) return;
   Interactive::TriggerEntered(other);
@@ -31,6 +32,7 @@ void Interactive_DialogInitiator::TriggerEntered(Collider& other) {
   StartLastingRoutine(_ReleaseCameraAfterDialog());  // A zone that speaks once switches itself off.
 }
 
+// Until he walks out and in again, he would stand beside it unlit, and his touches would go to nothing.
 void Interactive_DialogInitiator::TriggerStayed(Collider& other) {
   if (cameDuringRemark && IsCharacter(other)) TriggerEntered(other);
 }
@@ -63,6 +65,7 @@ void Interactive_DialogInitiator::Lint() {
 
 void Interactive_Waypoint::InteractPlayableCharacter() {
   if (std::exchange(taminoInteractedAlready, true)) return Sentence_Selector::ShowSentence("Waypoint", 1);
+  // Frames the argument on the stone; without it the dialog camera keeps whatever place an earlier conversation set.
   SetUpCamera();
   DialogInitiated.Raise();
   Dialog_Presentation::StartDialog("Waypoint", 0);

@@ -5,11 +5,6 @@
 #include "game/world/contact.h"
 
 namespace sirrel {
-namespace {
-
-constexpr float kEarshot = 12;
-
-}  // namespace
 
 REGISTER(Interactive_SentenceInitiator)
 REGISTER(Interactive_SentenceInitiatorWithIDRange)
@@ -28,23 +23,16 @@ void Interactive_SentenceInitiator::Remark(int id) {
 }
 
 void Interactive_SentenceInitiator::TriggerEntered(Collider& other) {
+  // An entry that a remark swallowed counts once it is over, or a thing he stands at would stay deaf to his touch.
   if (IsCharacter(other)) cameDuringRemark = IsBusy() && !onTriggerEnter;
+  if (IsBusy()) return;
   if (IsCharacter(other) && onTriggerEnter) {
-    StartRoutine(_SpeakInTurn(other.object));
-  } else if (!IsBusy()) {
+    onTriggerEnter = false;
+    Sentence_Selector::ShowSentence(initiator, playableId);
+    if (srs.empty()) DisableInteractive();  // What cannot be seen must not take touches.
+  } else {
     Interactive::TriggerEntered(other);
   }
-}
-
-// Many of these remarks are hints, so one that cannot be made at once is kept for as long as it is of use.
-Routine Interactive_SentenceInitiator::_SpeakInTurn(Ref<Object> character) {
-  if (IsBusy()) {
-    co_await Sentence_Presentation::Silence();
-    if (!onTriggerEnter || Distance(character->Position().XY(), Position().XY()) > kEarshot) co_return;
-  }
-  onTriggerEnter = false;
-  Sentence_Selector::ShowSentence(initiator, playableId);
-  if (srs.empty()) DisableInteractive();  // What cannot be seen must not take touches.
 }
 
 void Interactive_SentenceInitiator::TriggerStayed(Collider& other) {

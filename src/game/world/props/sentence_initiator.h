@@ -32,7 +32,6 @@ class Interactive_SentenceInitiator : public Interactive {
 
  private:
   void Remark(int id);
-  Routine _SpeakInTurn(Ref<Object> character);
 
   /// The character came up during a remark, and is in range once that is over.
   bool cameDuringRemark = false;

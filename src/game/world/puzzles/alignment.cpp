@@ -62,6 +62,7 @@ void AlignmentPuzzle_KeyParticle::FinishedPuzzle() {
 }
 
 void AlignmentPuzzle_KeyParticle::TriggerEntered(Collider& other) {
+  // One that has arrived, or is going out, would otherwise fall at a tile or burst a second time and reset twice.
   if (spent) return;
   if (other.HasTag("TubeParticleDestroyer")) Shrink();
   if (other.HasTag("TubeFill") && currentlyMoving) Explode();

@@ -11,16 +11,13 @@ REGISTER(Puzzle_LionPuzzleGem)
 
 void Cabinet::Receive(const Ref<Object>& g) {
   const Ref<Interactive_DraggableObject> draggable = g->Get<Interactive_DraggableObject>();
-  if (key && g != key) {
-    draggable->ReturnToStartPos();
-    refused.Run();
-    return;
-  }
   Tween().MoveTo(endPosition->Position(), {.seconds = 0.5f, .ease = Ease::IN_OUT_QUAD});
   if (const Ref<Collider> collider = Get<Collider>()) collider->SetEnabled(false);
   draggable->SetEnabled(false);
   if (draggable->preDraggingParticles) draggable->preDraggingParticles->Stop();
-  if (contents) contents->SetActive(true);
+  for (const Ref<Object>& each : contents) {
+    if (each) each->SetActive(true);
+  }
   opened.Run();
 }
 

@@ -1,22 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/action.h"
 #include "game/world/draggable/draggable_object.h"
 
 namespace sirrel {
 
-/// A piece of furniture that slides aside for good when something is set into its slot, and keeps that thing.
+/// A piece of furniture that slides aside for good when anything is set into its slot, and keeps that thing.
 class Cabinet : public Behaviour {
  public:
   Ref<Interactive_DraggablePlaceholder> dPlaceholder;
   Ref<Object> endPosition;
-  /// If set, nothing else fits: it is sent back, so that no cabinet can keep what another needs.
-  Ref<Object> key;
-  /// What it hides, which is inactive and so out of reach until it has opened.
-  Ref<Object> contents;
+  /// What it hides, which is inactive and so out of reach until it has opened: a gem, or another cabinet's slot.
+  std::vector<Ref<Object>> contents;
   Action opened;
-  Action refused;
-  SETTINGS(dPlaceholder, endPosition, key, contents, opened, refused)
+  SETTINGS(dPlaceholder, endPosition, contents, opened)
 
  private:
   void Enabled() override { Listen(dPlaceholder->DraggableSet, &Cabinet::Receive); }

@@ -42,7 +42,6 @@ void DominoField::Enabled() {
 
 void DominoField::ShowRotateButton(const Ref<Object>& g) {
   placedDomino = g->Get<Domino>();
-  if (!placedDomino) return;
   DominoPlaced.Raise(placedDomino);
   ScaleButton(rotationButtonStartScale);
 }

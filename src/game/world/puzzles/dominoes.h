@@ -54,6 +54,7 @@ class DominoField : public Behaviour {
   Event<> DominoFlipped;
 
  private:
+  // Once: taken again at an enabling, while the button is shrunk away, it would be 0 and the button never come back.
   void Woken() override { rotationButtonStartScale = rotationButton->object->LocalScale(); }
   void Enabled() override;
   void ShowRotateButton(const Ref<Object>& g);

@@ -17,6 +17,7 @@ void Level4_Puzzle_FlaskLiquid::Lint() {
   Sentence_Loader::Require("IceMachine", {0});
 }
 
+// For good, from waking: dropped when the flask is switched off and never made again, it would stay the colour it was.
 void Level4_Puzzle_FlaskLiquid::Woken() {
   full = Get<Sprite>()->color.a > 0;
   Subscribe(GetInParents<Interactive_DraggableObject>()->SetIntoPlaceholder,

@@ -105,6 +105,7 @@ void GravityPuzzle_Stone::PhysicsStep() {
 
 float GravityPuzzle_Stone::WantedSpeed() {
   const float speed = lift->pressure / kGearing;
+  // It stops at its rest as well: the lift can come home later than the stone, which would sink on past it meanwhile.
   if (!lift->IsLoaded()) return lift->reachedStart || Position().y <= restY ? 0 : -kReturnPace * speed;
   if (Position().y >= finishY - kArrived) reachedFinish = true;
   return reachedFinish ? 0 : speed;

@@ -21,6 +21,7 @@ constexpr float kWorkingSeconds = 2;
 REGISTER(Interactive_Machine)
 REGISTER(MachineController)
 
+// For good, from waking: dropped when the room is switched off and never made again, the slot's flask would go unheard.
 void Interactive_Machine::Woken() {
   particles = GetInChildren<Particles>();
   const Ref<Interactive_DraggablePlaceholder> placeholder = GetInChildren<Interactive_DraggablePlaceholder>();
@@ -38,6 +39,7 @@ void Interactive_Machine::InteractPlayableCharacter() {
   particles->Play();
   if (wheel) Tween(wheel).TurnBy({0, 0, -720}, {.seconds = kWorkingSeconds, .ease = Ease::IN_OUT_QUAD});
   if (draggable) MachineCompletedAction.Raise(action);
+  // A second touch begins the time again, or the first one's end would free the flask while the machine still works.
   working.Kill();
   working = StartRoutine(After(kWorkingSeconds, [this] { FinishWork(); }));
 }
@@ -54,6 +56,7 @@ void Interactive_Machine::FinishWork() {
 
 void MachineController::Lint() { Dialog_Loader::Require(kSpoiled, {0}); }
 
+// For good, from waking: dropped at a switch-off and never made again, the machines' reports would go unheard.
 void MachineController::Woken() {
   for (const Ref<Interactive_Machine>& machine : object->GetAllInChildren<Interactive_Machine>()) {
     Subscribe(machine->MachineCompletedAction, &MachineController::AddPuzzleAction);

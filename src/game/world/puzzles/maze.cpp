@@ -78,6 +78,7 @@ void MazePuzzle_ParticleController::WatchFooting() { StartRoutine(_CheckCollider
 
 Routine MazePuzzle_ParticleController::_CheckCollidersWithDelay() {
   co_await Seconds(destroyTime);
+  // Only a spark on its way is lost: a tile dragged across the waiting one would make it shrink away for nothing.
   if (colliders.empty() && velocity != Vec2{}) StopMovementAndShirnk();
 }
 

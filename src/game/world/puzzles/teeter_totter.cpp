@@ -35,6 +35,7 @@ void TeeterTotter_Trigger::TriggerEntered(Collider& col) {
   } else if (IsLoad(col)) {
     enemyEntered = true;
     const Ref<Body> body = col.AttachedBody();
+    // Once each: a weight with two colliders, or one that rocks off and back, would be thrown twice as high.
     if (std::ranges::count(enemyRbs, body) == 0) enemyRbs.push_back(body);
     if (other->playerEntered) PushOtherEnd(*body);
   }
@@ -65,6 +66,7 @@ Routine TeeterTotter_Trigger::_AddForce() {
       co_await NextFrame();
     }
   }
+  // A weight that the chute has taken back is passed over, or every one dropped after it would stay on the plank.
   std::erase_if(enemyRbs, [this](const Ref<Body>& body) { return !body || !Reaches(*body); });
   for (const std::vector<Ref<Body>> thrown = enemyRbs; const Ref<Body>& body : thrown) {
     if (body) body->AddImpulse(impulse);

@@ -16,6 +16,8 @@ constexpr Vec2 kSwerves[] = {{0, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, 
 /// Half the flyer's box, half a threat's, and a margin.
 constexpr Vec2 kClearance{2.1f, 1.9f};
 constexpr float kArrived = 0.6f;
+/// How far it may fall back from the nearest it has come to a place, giving way, before it only presses on.
+constexpr float kMostGivenWay = 3;
 
 /// Something that hurts by touch, and is taken to keep its course.
 struct Threat {
@@ -55,13 +57,15 @@ float DangerOfSwerve(Vec2 from, Vec2 swerve, int ticks, Vec2 goal, const std::ve
   return danger;
 }
 
-/// Straight for the goal if that is safe, and else the least swerve that is.
-Vec2 BestCourse(Vec2 from, Vec2 goal) {
+/// Straight for the goal if that is safe, and else the least swerve that is. Once it has given way far enough, it
+/// swerves only up, down or onwards: a stream keeps coming, and one that it flies along with would carry it off.
+Vec2 BestCourse(Vec2 from, Vec2 goal, bool mayFallBack) {
   const std::vector<Threat> threats = Threats();
   const Vec2 wanted = Towards(goal - from);
   Vec2 best = wanted;
   float least = DangerOfSwerve(from, wanted, 0, goal, threats);
   for (const Vec2 swerve : kSwerves) {
+    if (!mayFallBack && swerve.x * wanted.x < 0) continue;
     for (const int ticks : {6, 14, 24, 36}) {
       const float detour = 0.01f * static_cast<float>(ticks) * (0.2f + Distance(swerve, wanted));
       if (detour >= least) break;
@@ -79,8 +83,13 @@ Vec2 BestCourse(Vec2 from, Vec2 goal) {
 /// Flies through the places, giving way to fireballs and streaming bats.
 void Weave(Bot& bot, const std::vector<Place>& places) {
   for (const Place& place : places) {
-    while (Distance(bot.Locate(place), bot.Where()) > kArrived) {
-      const Vec2 course = BestCourse(bot.Where(), bot.Locate(place));
+    float nearest = Distance(bot.Locate(place), bot.Where());
+    for (;;) {
+      const Vec2 goal = bot.Locate(place);
+      const float distance = Distance(goal, bot.Where());
+      if (distance <= kArrived) break;
+      nearest = std::min(nearest, distance);
+      const Vec2 course = BestCourse(bot.Where(), goal, distance < nearest + kMostGivenWay);
       bot.Steer(course.x, course.y);
       bot.Step();
     }

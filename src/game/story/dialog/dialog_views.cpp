@@ -6,6 +6,12 @@
 #include "game/story/sentences/sentence_presentation.h"
 
 namespace sirrel {
+namespace {
+
+/// How far the tap sign rises and falls.
+constexpr float kPointerBob = 2.5f;
+
+}  // namespace
 
 REGISTER(Dialog_Cutscene)
 REGISTER(Dialog_CharacterSelector)
@@ -59,7 +65,7 @@ void Dialog_Pointer::Enabled() {
 
 void Dialog_Pointer::ShowIndicator() {
   SetShown(true);
-  Tween().MoveBy({0, 2.5f, 0},
+  Tween().MoveBy({0, kPointerBob, 0},
                  {.seconds = 0.3f, .ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG, .name = "floating"});
 }
 

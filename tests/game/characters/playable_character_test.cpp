@@ -119,6 +119,29 @@ TEST_F(CharacterTest, ThePlaygroundCanBeCrossedToItsDeadlyDrop) {
   EXPECT_TRUE(PassUntil([] { return Hero()->IsDead(); }, 3));
 }
 
+TEST_F(CharacterTest, ThePlaygroundsFarEndOffersATapAnywhereToTheMenu) {
+  OpenScene(kPlayground);
+  Pass(3);
+  Tap(Named("Switcher")->Children()[2]);
+  const Ref<Object> ladies = Named("Characters")->Children()[2];
+  Steer(0, 1, 1.5f);
+  const auto flyTo = [&](float x) {
+    hands.Steer(1);
+    const bool there = PassUntil([&] { return ladies->Position().x > x; }, 30);
+    hands.Steer(0);
+    return there;
+  };
+  ASSERT_TRUE(flyTo(92));
+  Tap(Vec2{900, 300});  // Short of the wall, a tap is only an attack.
+  Pass(2);
+  EXPECT_EQ(Scenes::ActiveIndex(), kPlayground);
+  EXPECT_FALSE(Named("TapToMenu")->IsActive());
+  ASSERT_TRUE(flyTo(101.6f));
+  EXPECT_TRUE(Named("TapToMenu")->IsActive());
+  Tap(Vec2{900, 300});
+  EXPECT_TRUE(PassUntil([] { return Scenes::ActiveIndex() == Loader::kMenuIndex; }));
+}
+
 TEST_F(CharacterTest, ADeathsReloadGivesWayToLeavingForTheMenu) {
   Enter("tamino", kMeadow);
   UI_HealthBar::InstantDeath();

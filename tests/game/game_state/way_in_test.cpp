@@ -309,12 +309,15 @@ TEST_F(WayInWithoutSaving, AChoiceOfControlsHoldsAndIsWarnedOfOnce) {
   EXPECT_EQ(InputSystem::GetControlType(), InputSystem::InputControlTypes::BUTTONS);
 }
 
-TEST_F(WayIn, AMenuButtonOutsideThePauseMenuAsksNoQuestion) {
-  Play(
-      "[{use: hud/loader}, {name: AllElements, Canvas: {}, children: [{use: hud/wide_button, at: [700, 500], "
-      "Button: {clicked: OnTouched}, Button_MainMenu: {}}]}]");
-  Tap(kAnywhere);
-  EXPECT_EQ(Arrival(), kMenu);
+TEST_F(WayIn, AMenuButtonOutsideThePauseMenuAndATapAnywhereAskNoQuestion) {
+  for (const std::string way :
+       {"{use: hud/wide_button, at: [700, 500], Button: {clicked: OnTouched}, Button_MainMenu: {}}",
+        "{use: hud/tap_to_menu, active: true}"}) {
+    Play("[{use: hud/loader}, {name: AllElements, Canvas: {}, children: [" + way + "]}]");
+    Tap(kAnywhere);
+    EXPECT_EQ(Arrival(), kMenu) << way;
+    Relaunch();
+  }
 }
 
 TEST_F(WayIn, ASceneCountsAsLoadedEvenIfACutsceneTakesOverItsFade) {

@@ -1,6 +1,7 @@
 #include "game/game_state/menus/scene_buttons.h"
 
 #include "engine/core/build_kind.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "game/extras/analytics.h"
 #include "game/game_state/checkpoint_system.h"
@@ -34,6 +35,7 @@ void ResetLevel(int level) {
 }  // namespace
 
 REGISTER(Button_LoadLevel)
+REGISTER(Button_TapToPlay)
 REGISTER(Button_ToTemp)
 
 void Button_LoadLevel::OnTouched() {
@@ -49,6 +51,10 @@ void Button_LoadLevel::OnTouched() {
 Routine Button_LoadLevel::_WaitToLoad(int level) {
   co_await Seconds(1);
   Loader::LoadNewScene(Scenes::IndexOf("Scenes/Levels/" + Data_GameProgress::SceneNameOf(level)));
+}
+
+void Button_TapToPlay::FrameStep() {
+  if (Input::PointerPressed()) Loader::LoadNewScene(Loader::kMenuIndex);
 }
 
 // A player's build offers no way into the development playground.

@@ -26,6 +26,11 @@ class Button_LoadLevel : public Button_Brick {
   bool alreadyPressed = false;
 };
 
+/// While it is enabled, a tap anywhere leads to the menu.
+class Button_TapToPlay : public Behaviour {
+  void FrameStep() override;
+};
+
 /// The way into the playground. Outside a development build it hides, with its children.
 class Button_ToTemp : public Behaviour, public ITouchable {
  public:

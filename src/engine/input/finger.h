@@ -17,8 +17,7 @@ struct Finger {
   bool isNew = true;
   /// A key makes its gesture. Its place means nothing, so it touches neither the canvas nor the world.
   bool standIn = false;
-  /// Counts the presses of the run. An id comes back with a later press, as the mouse's always does; this tells them
-  /// apart.
+  /// Which press of the run this is: an id comes back with a later press, as the mouse's always does.
   int press = 0;
 
   /// This is its last tick.

@@ -17,6 +17,8 @@ struct Finger {
   bool isNew = true;
   /// A key makes its gesture. Its place means nothing, so it touches neither the canvas nor the world.
   bool standIn = false;
+  /// Which press of the run this is: an id comes back with a later press, as the mouse's always does.
+  int press = 0;
 
   /// This is its last tick.
   bool IsOver() const { return phase == Phase::ENDED || phase == Phase::CANCELLED; }

@@ -20,6 +20,7 @@ struct State {
   Keys pressed;
   Keys held;
   Vec2 pointerPosition;
+  int presses = 0;
   bool pointerPressed = false;
   bool pointerHeld = false;
   bool pointerReleased = false;
@@ -47,7 +48,7 @@ void FeedPress(const Finger& fresh) {
   state->waiting.emplace_back([fresh] {
     Finger* earlier = Find(fresh.id);
     if (earlier == nullptr) {
-      state->fingers.push_back(fresh);
+      state->fingers.emplace_back(fresh).press = ++state->presses;
       return true;
     }
     // An id stands for one finger in each tick, so the earlier one is seen out first.

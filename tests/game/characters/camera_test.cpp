@@ -87,6 +87,11 @@ TEST_F(CameraTest, ADialogFramesEachSpeakerAndGivesTheSizeBack) {
     EXPECT_EQ(Camera::Main()->size, size) << effect;
     EXPECT_LT(Distance(Eye(), {30, 9}), 1.5f) << effect;
   }
+  Say("Children", "moveToCharacter9.5");
+  Pass(0.2f);
+  Say("Children", "normal");
+  Pass(3.5f);
+  EXPECT_EQ(Camera::Main()->size, 5) << "the slow zoom of the line before is stopped";
   Say("Queen", "cutToCharacter9.5");
   EXPECT_EQ(Camera::Shown(), The<Camera>("CloseUp"));
   Say("Papageno", "cutToNormal");
@@ -98,6 +103,19 @@ TEST_F(CameraTest, ADialogFramesEachSpeakerAndGivesTheSizeBack) {
   Pass(1.6f);
   EXPECT_EQ(Camera::Main()->size, 7);
   EXPECT_EQ(Eye(), last);
+
+  // One conversation after another, tapped through quickly.
+  Dialog_Presentation::DialogStarted.Raise(true);
+  Say("Children", "zoomToCharacter");
+  Pass(2.1f);
+  Dialog_Presentation::DialogFinished.Raise();
+  Pass(0.1f);
+  ASSERT_LT(Camera::Main()->size, 6);
+  Dialog_Presentation::DialogStarted.Raise(true);
+  Say("Children", "normal");
+  Dialog_Presentation::DialogFinished.Raise();
+  Pass(1.6f);
+  EXPECT_EQ(Camera::Main()->size, 7) << "the size before the first of them";
 }
 
 TEST_F(CameraTest, ACompanionBecomesAButtonWhereTheCameraShowsHimAndComesBack) {

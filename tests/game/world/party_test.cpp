@@ -77,7 +77,9 @@ TEST_P(PartyTest, ARemarkSendsHimHomeTillItIsOverAndAFingerLiftedMeanwhileDropsN
   int stopped = 0;
   Count(Button_Draggable::StoppedDrag, stopped);
   const Vec2 home = ButtonOf("Papageno");
-  for (const bool liftedDuringIt : {true, false}) {
+  // Pressed again, the pointer comes back as the same finger, as the mouse always does; that press is not his.
+  for (const auto& [liftedDuringIt, pressedAgain] : {std::pair{true, false}, {true, true}, {false, false}}) {
+    stopped = 0;
     hands.Press(home);
     Ticks(2);
     hands.Move(Over("Lever"));
@@ -89,7 +91,16 @@ TEST_P(PartyTest, ARemarkSendsHimHomeTillItIsOverAndAFingerLiftedMeanwhileDropsN
     EXPECT_LT(Distance(ButtonOf("Papageno"), home), 0.1f);
     EXPECT_EQ(Named("Lever")->layer, Layer("Interactive")) << "the drag is not over";
     if (liftedDuringIt) hands.Lift();
+    if (pressedAgain) {
+      Ticks(1);
+      hands.Press(Over("Lever"));
+    }
     ASSERT_TRUE(AwaitSilence());
+    if (pressedAgain) {
+      Ticks(2);
+      EXPECT_LT(Distance(ButtonOf("Papageno"), home), 0.1f) << "he stays at home";
+      hands.Lift();
+    }
     if (!liftedDuringIt) {
       Ticks(2);
       EXPECT_LT(Distance(ButtonOf("Papageno"), Over("Lever")), 1) << "the finger takes him up again";
@@ -98,7 +109,7 @@ TEST_P(PartyTest, ARemarkSendsHimHomeTillItIsOverAndAFingerLiftedMeanwhileDropsN
     Ticks(2);
     EXPECT_EQ(Named("Lever")->layer, Layer("Default"));
     EXPECT_EQ(The<Interactive_Lever>()->activated, !liftedDuringIt);
-    EXPECT_EQ(stopped, liftedDuringIt ? 1 : 2);
+    EXPECT_EQ(stopped, 1);
     Pass(0.4f);
     EXPECT_LT(Distance(ButtonOf("Papageno"), home), 0.1f);
   }

@@ -2,6 +2,7 @@
 #include "game/game_state/game_progress.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_presentation.h"
+#include "game/story/sentences/sentence_selector.h"
 #include "game/world/props/dialog_initiator.h"
 #include "support/character_test.h"
 
@@ -100,6 +101,22 @@ TEST_F(PropTest, DuringARemarkAZoneIsPassedByAndAPostWaitsForHim) {
   Steer(1, 0, 0.3f);
   Use("-");
   EXPECT_EQ(said.back(), "Zone1") << "the next entry makes it";
+
+  // A zone that begins a dialog at the entry lets it pass as well, though he stands in it when the remark is over.
+  Meet(
+      "- {at: [3, 0], BoxCollider: {trigger: true, size: [3, 8]}, "
+      "Interactive_DialogInitiator: {onTriggerEnter: true, initiator: Zone, playableId: 2}}\n");
+  Sentence_Selector::ShowSentence("Signpost", 0);
+  Steer(1, 0, 0.5f);
+  ASSERT_TRUE(*Sentence_Presentation::currentlyActive);
+  ASSERT_NEAR(Soles().x, 3, 1);
+  Use("-");
+  EXPECT_EQ(said, Lines{"Signpost0"});
+  Steer(-1, 0, 0.6f);
+  ASSERT_LT(Soles().x, 1);
+  Steer(1, 0, 0.4f);
+  Use("-");
+  EXPECT_EQ(said.back(), "dialog Zone2") << "the next entry makes it";
 }
 
 TEST_F(PropTest, ADialogThatBeginsOnEntryGivesTheCameraBack) {

@@ -73,7 +73,7 @@ void Camera_Dialog::Enabled() {
 void Camera_Dialog::SetupDialogCamera(bool useCamera) {
   usedCamera = useCamera;
   if (!usedCamera) return;
-  // While it is still zooming back from the last conversation, that one's size is the one to return to.
+  // During the last conversation's zoom back, its size is kept: the size half-way would be where this one ends.
   if (!zoomingBack || !Tween().IsRunning("zooming")) startOrtographicSize = camera->size;
   Get<Camera_Follow>()->SetEnabled(false);
 }
@@ -152,7 +152,7 @@ void Camera_Dialog::ZoomTo(float size) {
 }
 
 void Camera_Dialog::Zoom(float size, float seconds) {
-  // The newest zoom has the last word.
+  // Left running, a slower zoom of an earlier line would write the size after this one ends, when taps come quickly.
   zoomingBack = false;
   Tween().Stop("zooming");
   Tween().Value(camera->size, size, [this](float value) { camera->size = value; },

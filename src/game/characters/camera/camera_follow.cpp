@@ -56,6 +56,7 @@ void Camera_Follow::LateStep() {
 void Camera_Follow::SetCameraToStartPos() { object->SetPosition(target->Position().WithZ(Position().z)); }
 
 void Camera_WorldBoundaries::FrameStep() {
+  // The follower's target of this frame: the playground swaps characters, and the band would judge a hidden one.
   const float y = camFollow->target->Position().y;
   camFollow->followY = y >= minimumCameraPosition.y && y <= maximumCameraPosition.y;
 }

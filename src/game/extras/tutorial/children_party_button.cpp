@@ -16,6 +16,7 @@ void Tutorial_ChildrenPartyButton::Enabled() {
 Routine Tutorial_ChildrenPartyButton::_Tutorial() {
   FadeChildren(1, 0.5f);
   const Vec3 wayHome = partyButton->Position() - Position();
+  // Shown beside the hint's words: at world (0, 0, 0) it would sit in the screen canvas's lower-left corner.
   partyButton->SetPosition(Position());
   co_await Seconds(0.5f);
   co_await Until(Input::PointerPressed);

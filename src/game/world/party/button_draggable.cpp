@@ -20,6 +20,7 @@ bool Button_Draggable::IsInScene(std::string_view member) {
 }
 
 void Button_Draggable::Woken() {
+  // His own seat: sent home to the canvas's origin, both companions would rest stacked in the screen's corner.
   startPos = object->LocalPosition();
   if (Is(kPapageno)) {
     if (!Data_GameProgress::PapagenoDraggableEnabled()) object->Parent()->SetActive(false);
@@ -33,7 +34,7 @@ void Button_Draggable::Woken() {
 void Button_Draggable::Enabled() {
   Listen(Get<Button>()->PointerDown, &Button_Draggable::OnPointerDown);
   Listen(Get<Button>()->PointerUp, &Button_Draggable::OnPointerUp);
-  if (!currentTouchData || !Input::FindFinger(*currentTouchData)) return;
+  if (!HoldingFinger()) return;
   Tween().Stop();  // The finger that still holds him takes him up again.
   ShowCarried(true);
 }
@@ -45,15 +46,21 @@ void Button_Draggable::Disabled() {
 
 void Button_Draggable::FrameStep() {
   if (!currentTouchData) return;
-  const Finger* finger = Input::FindFinger(*currentTouchData);
+  const Finger* finger = HoldingFinger();
   // Lifted during the remark, when the button could not hear it: everything would stay lit, waiting for his drop.
   if (!finger) return GoHome();
   object->SetPosition({finger->position, 0});
 }
 
+const Finger* Button_Draggable::HoldingFinger() const {
+  const Finger* finger = currentTouchData ? Input::FindFinger(currentTouchData->id) : nullptr;
+  // The mouse is always the same finger: lifted and pressed again during a remark, it would take him up after it.
+  return finger && finger->press == currentTouchData->press ? finger : nullptr;
+}
+
 void Button_Draggable::OnPointerDown(const Finger& finger) {
   Tween().Stop();
-  currentTouchData = finger.id;
+  currentTouchData = finger;
   ShowCarried(true);
   StartedDrag.Raise();
 }

@@ -3,13 +3,12 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/input/finger.h"
 #include "engine/scene/behaviour.h"
 #include "game/characters/input/interactable.h"
 #include "game/characters/input/touchable.h"
 
 namespace sirrel {
-
-struct Finger;
 
 /// Something that the player carries across the screen and lets go over a thing in the world.
 class IDraggable {
@@ -49,6 +48,8 @@ class Button_Draggable : public Behaviour, public IDraggable, public ITouchable 
   void FrameStep() override;
 
   bool Is(std::string_view member) const { return object->name.find(member) != std::string::npos; }
+  /// The finger that holds him, while it is still the press that took him up.
+  const Finger* HoldingFinger() const;
   void OnPointerDown(const Finger& finger);
   void OnPointerUp(const Finger& finger);
   void CheckForInteractible(Vec2 screenPoint);
@@ -60,8 +61,8 @@ class Button_Draggable : public Behaviour, public IDraggable, public ITouchable 
 
   /// Its place in its parent.
   Vec3 startPos;
-  /// The finger that holds it.
-  std::optional<int> currentTouchData;
+  /// The finger that holds it, as it came down.
+  std::optional<Finger> currentTouchData;
 };
 
 }  // namespace sirrel

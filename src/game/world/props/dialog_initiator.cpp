@@ -24,12 +24,14 @@ bool Interactive_DialogInitiator::IsBusy() const { return Dialog_Presentation::d
 
 void Interactive_DialogInitiator::TriggerEntered(Collider& other) {
   // An entry that a remark swallowed counts once it is over, or a signpost he stands at would stay deaf to his touch.
-  if (IsCharacter(other)) cameDuringRemark = Sentence_Presentation::currentlyActive;
+  // A zone that speaks on entry lets it pass, as a remark zone does.
+  if (IsCharacter(other)) cameDuringRemark = Sentence_Presentation::currentlyActive && !onTriggerEnter;
   if (Sentence_Presentation::currentlyActive) return;
   Interactive::TriggerEntered(other);
   if (!IsCharacter(other) || !onTriggerEnter) return;
   Dialog_Presentation::StartDialog(initiator, playableId);
-  StartLastingRoutine(_ReleaseCameraAfterDialog());  // A zone that speaks once switches itself off.
+  // Gives the camera back, or it would stand still for good; it outlives the zone, which switches itself off at once.
+  StartLastingRoutine(_ReleaseCameraAfterDialog());
 }
 
 // Until he walks out and in again, he would stand beside it unlit, and his touches would go to nothing.

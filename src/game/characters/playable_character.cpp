@@ -88,7 +88,7 @@ void PlayableCharacter::Die() {
 
 Routine PlayableCharacter::_WaitForReload() {
   co_await Seconds(3.5f);
-  // The player may have just chosen to leave for the menu.
+  // The player may have just chosen to leave for the menu, and the reload would take him back into the level.
   if (!Loader::IsChangingScene()) Scenes::Load(Scenes::ActiveIndex());
 }
 

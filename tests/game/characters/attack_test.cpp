@@ -104,6 +104,11 @@ TEST_F(AttackTest, TapsAreDroppedWhileDuckingAttackingOrDead) {
   EXPECT_EQ(body->gravityScale, gravity) << "given back by the attack that death cut short";
   Shoot();
   EXPECT_EQ(Health(), 4);
+
+  Enter("papageno", kMeadow + Target("6, 1.5"));
+  UI_HealthBar::InstantDeath();
+  Shoot();
+  EXPECT_EQ(Health(), 5) << "the dead draw nothing, even with no attack of theirs to cut short";
 }
 
 TEST_F(AttackTest, AShotDoesNotFreeHimFromACutscene) {

@@ -169,7 +169,7 @@ TEST_F(HazardTest, NoArrowPassesAProjectileDestroyer) {
   EXPECT_NEAR(furthest, 3, 1);
 }
 
-TEST_F(HazardTest, ABarrierThrowsTheLadiesBackUntilItsSourceIsPutOutAndATorchKeepsItOut) {
+TEST_F(HazardTest, ABarrierNudgesTheLadiesOutUntilItsSourceIsPutOutAndATorchKeepsItOut) {
   const std::string cave = kMeadow + "- {use: world/lightning, with: {index: 2, barrierAt: [6, 0]}}\n";
   const auto putOut = [this] {
     hands.Tap(Hands::OnScreen({0, 2}));

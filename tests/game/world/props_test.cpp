@@ -188,7 +188,7 @@ TEST_F(PropTest, TheStatueKeepsItsStonesButLeavesTheThirdToTheCutscene) {
   Data_GameProgress::Level6_SetPickedUpStone3();
   Data_GameProgress::Level6_SetPickedUpStone1();
   Use("WW");
-  EXPECT_EQ(said, (Lines{"Statue3", "Statue2", "Statue1"}));
+  EXPECT_EQ(said, (Lines{"Statue3", "Statue2", "Statue1", "Statue1"})) << "each of the two stones speaks as it lands";
 
   Meet(temple);
   EXPECT_TRUE(Named("Stone2")->IsActive());

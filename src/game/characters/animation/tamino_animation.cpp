@@ -28,7 +28,7 @@ void AnimationController_Tamino::Enabled() {
   Listen(PlayableCharacter_Attack_Tamino::ArrowShot, &AnimationController_Tamino::FinishShot);
 }
 
-// A jump that meets the ground while still rising is not announced as a landing.
+// Grounded comes only on a return to the ground: a hop that never left the rays' reach would stay in its flight clip.
 void AnimationController_Tamino::PhysicsStep() {
   if (pc_jumping->grounded && !animationGrounded && Contains(anim->CurrentClip(), "Fly")) Land();
 }

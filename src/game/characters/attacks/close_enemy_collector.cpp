@@ -14,6 +14,7 @@ REGISTER(PlayableCharacter_CloseEnemyCollector)
 
 void PlayableCharacter_CloseEnemyCollector::TriggerEntered(Collider& other) {
   const Ref<Enemy> enemy = TargetOf(other);
+  // The dead have raised their death already: listed, one would stay his target until it is gone.
   if (!enemy || enemy->IsDead()) return;
   closeEnemies->push_back(enemy);
   Unsubscribe(enemy->EnemyDied);

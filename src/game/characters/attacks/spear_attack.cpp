@@ -30,9 +30,12 @@ void PlayableCharacter_Attack_Ladies::DropSpear() {
 
 void PlayableCharacter_Attack_Ladies::FrameStep() {
   if (!shouldActivateSerpentMode || !collectedAmplifierParticles || !spearCreationParticles->IsEmitting()) return;
-  constexpr float kPullSeconds = 0.05f;
+  // A damped follow that starts from rest in each frame, so that it drifts in to the hand rather than leaping there.
+  constexpr float kSmoothSeconds = 0.05f;
+  const float pull = 2 * Time::Delta() / kSmoothSeconds;
+  const float kept = (1 + pull) * std::exp(-pull);
   Object& amplifier = *collectedAmplifierParticles->object;
-  amplifier.SetPosition(Lerp(amplifier.Position(), handArrow->Position(), 1 - std::exp(-Time::Delta() / kPullSeconds)));
+  amplifier.SetPosition(Lerp(amplifier.Position(), handArrow->Position(), 1 - kept));
 }
 
 Routine PlayableCharacter_Attack_Ladies::_Attack() {
@@ -43,7 +46,7 @@ Routine PlayableCharacter_Attack_Ladies::_Attack() {
   const auto spear = Place(Position() + Vec3{0, 0, 5}).As<Projectile_PlayableCharacter_Ladies>();
   heldSpear = spear->object;
   RotateProjectile(*spear->object);
-  // Each spear counts for itself, as each rock does.
+  // Each spear counts its own glance; else one that glanced off after the next was made would silence the newer one.
   Listen(spear->FailedToDamageSerpent, [this] { CountFailure("SerpentBossFight"); });
   if (shouldActivateSerpentMode) Arm(*spear);
   while (!shouldFire) {

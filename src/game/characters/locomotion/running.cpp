@@ -42,6 +42,7 @@ void PlayableCharacter_Running::Enabled() {
   thisObjectInstance = object;
   // The same for a dead man that a cutscene hides and shows again.
   canMove = !PlayableCharacter::HasDied();
+  // A scripted run cut short by a switch-off has lost the routine that ends it, and would carry him off by himself.
   movementWithoutPlayerControlActive = false;
   Listen(Input_Controller::TouchInformationRemoved, [this](const Input_Controller::Touch& touch) {
     if (touch->type == "horizontal") currentlyRunning = false;
@@ -61,6 +62,7 @@ void PlayableCharacter_Running::PhysicsStep() {
     AnnounceRunning();
   }
   currentlyRunning = xAxis != 0;
+  // Stopped in mid-run he puts the dust out too, or he would stand raising it through a dialog.
   if (!currentlyRunning || !plyJumpScript->grounded) {
     dustParticles->Stop();
   } else {

@@ -7,7 +7,8 @@ namespace sirrel {
 REGISTER(Collectable_Berry)
 
 void Collectable_Berry::Collect() {
-  if (*UI_HealthBar::currentHP <= 0) return;  // The dead may still fall on it.
+  // The dead may still fall on it, and a heart would light up over them.
+  if (*UI_HealthBar::currentHP <= 0) return;
   if (*UI_HealthBar::currentHP >= *UI_HealthBar::maxHP) return UI_HealthBar::HealthFullAnimation();
   UI_HealthBar::RestoreHealth(1);
   Vanish();

@@ -15,12 +15,12 @@ void Collectable_Stardust::Enabled() {
   Get<Body>()->AddImpulse({0, 50 * Time::Delta()});
   Tween().MoveBy({0, 0.5f, 0}, {.ease = Ease::IN_OUT_QUAD, .loop = Loop::PING_PONG});
   if (instantFloat) StopFalling();
-  // A piece that the level itself holds wakes before the level's stardust file is read.
   const auto showIfStored = [this] {
     storedBefore = std::ranges::count(Data_StardustData::GetIDsToDisable(), stardustID) > 0;
     Get<Sprite>()->color.a = storedBefore ? 0.5f : 1;
   };
   showIfStored();
+  // Again once the stardust file is read: a piece that the level holds wakes first, and would count again every run.
   Listen(Data_StardustData::DataLoaded, showIfStored);
 }
 

@@ -59,7 +59,7 @@ Routine Tamino_Shield::_ShieldDelay() {
 }
 
 void Tamino_Shield::TriggerEntered(Collider& other) {
-  // His own arrows start inside it.
+  // His own arrows start inside it, and would be turned back at him.
   if (other.HasTag("Projectile") && !other.Get<Projectile_PlayableCharacter>()) {
     if (const Ref<Projectile> projectile = other.Get<Projectile>()) {
       projectile->movementVector = -projectile->movementVector;

@@ -23,7 +23,7 @@ void WalkerSounds::Enabled() {
   Listen(UI_HealthBar::PlayerTakenDamage, [this] { PlayEffect(hurt); });
 }
 
-// Both walkers, each frame: a jump silences the steps and a landing mid-run is no start, so they would stay silent.
+// Both walkers, each frame: a jump or a new ground's clip stops the steps, and no start follows a landing in mid-run.
 void WalkerSounds::FrameStep() { KeepMoving(runner->currentlyRunning && jumper->grounded, steps); }
 
 void WalkerSounds::ChooseSteps() {

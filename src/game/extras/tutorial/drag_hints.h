@@ -10,8 +10,8 @@ namespace sirrel {
 class Tutorial_DragHint : public Behaviour {
  public:
   Ref<Object> animateTo;
-  /// Where each pass begins; by default where the hint stood when it woke. A thing rather than a place, because a party
-  /// button's place moves with the screen's shape and a gleaming thing may have been moved since.
+  /// Where each pass begins; by default where the hint stood when it was last switched on. A thing rather than a place,
+  /// because a party button's place moves with the screen's shape and a gleaming thing may have been moved since.
   Ref<Object> animateFrom;
   SETTINGS(animateTo, animateFrom)
   OPERATIONS(StartAnimation, StopAnimation)

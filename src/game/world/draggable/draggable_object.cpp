@@ -71,6 +71,7 @@ void Interactive_DraggableObject::OnReleased() {
 }
 
 void Interactive_DraggableObject::EndDrag() {
+  // Cleared before the drag's end is told: the bird that hears it would still see itself held, and not fly off again.
   dragging = false;
   PlayableCharacter_Flying::EnableMovement();
   if (telekinesisParticles) telekinesisParticles->Stop();
@@ -90,7 +91,8 @@ void Interactive_DraggableObject::PlaceIntoPlaceholder() {
 void Interactive_DraggableObject::DraggableSet() {
   if (placeholders.empty()) return;
   const Slot slot = placeholders.back();
-  if (slot->draggablePlacedHere) return ReturnToStartPos();  // Another got there while this one was on its way.
+  // Another got there while this one was on its way: both would sit in the slot, and it would know only the later.
+  if (slot->draggablePlacedHere) return ReturnToStartPos();
   placeholders = {slot};
   slot->ObjectSet(object);
   SetIntoPlaceholder.Raise(slot);

@@ -7,6 +7,7 @@ namespace sirrel {
 
 REGISTER(Parallaxing)
 
+// At every enabling: heard only from waking until a switch-off, layers switched on again would slide in cutscenes.
 void Parallaxing::Enabled() {
   Listen(Cutscene::CutsceneStarted, &Parallaxing::DisableParalaxing);
   Listen(Cutscene::CutsceneEnded, &Parallaxing::EnableParalaxing);

@@ -15,6 +15,7 @@ constexpr float kRisingSpeed = 0.1f;
 
 REGISTER(WorldObject_FadingPlant)
 
+// Once, at waking: taken again at an enabling while the leaves are wilted, their size would be 0 and stay so.
 void WorldObject_FadingPlant::Woken() {
   bushes = object->Child(0)->Children();
   bushStartScale = object->Child(0)->Child(0)->LocalScale();

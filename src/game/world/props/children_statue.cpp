@@ -51,9 +51,8 @@ void Interactive_ChildrenStatue::PlaceStones(int count) {
     const Ref<Object> stone = object->Child(i);
     if (stone->IsActiveSelf()) continue;
     stone->SetActive(true);
-    TweenOptions flight{.ease = Ease::IN_OUT_QUAD};
-    if (i == count - 1) flight.done = [this, count] { SpeakAfterStoneIsPlaced(count); };
-    Tween(stone).MoveFrom((tamino ? tamino : object)->Position(), flight);
+    Tween(stone).MoveFrom((tamino ? tamino : object)->Position(),
+                          {.ease = Ease::IN_OUT_QUAD, .done = [this, count] { SpeakAfterStoneIsPlaced(count); }});
   }
 }
 

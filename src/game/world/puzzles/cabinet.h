@@ -18,6 +18,7 @@ class Cabinet : public Behaviour {
   SETTINGS(dPlaceholder, endPosition, contents, opened)
 
  private:
+  // At every enabling: heard only from waking until a switch-off, a cabinet switched on again would never open.
   void Enabled() override { Listen(dPlaceholder->DraggableSet, &Cabinet::Receive); }
   void Receive(const Ref<Object>& g);
 };
@@ -30,7 +31,7 @@ class Level4_LionGemPuzzle : public Behaviour {
   void ObjectLeft() { object->SetParent(nullptr); }
 };
 
-/// Marks what opens a cabinet.
+/// Marks a gem for a cabinet, though anything set into a cabinet's slot opens it.
 class CabinetActivator : public Behaviour {};
 
 /// Marks the lion's own gem.

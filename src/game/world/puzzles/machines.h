@@ -29,7 +29,8 @@ class Interactive_Machine : public Interactive {
 
   /// What has settled in the slot.
   Ref<Interactive_DraggableObject> draggable;
-  /// What it holds fast while it works. That may have been on its way out of the slot already.
+  /// What it holds fast while it works. That may have been on its way out of the slot already, and a flask that the
+  /// slot had let go of would otherwise stay held when the work ends, never to be dragged again.
   Ref<Interactive_DraggableObject> held;
   Ref<Particles> particles;
   RoutineHandle working;

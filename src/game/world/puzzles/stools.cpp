@@ -17,6 +17,7 @@ constexpr const char* kWrongSeats = "BatPuzzle";
 REGISTER(BatStool)
 REGISTER(StoolManager)
 
+// At every enabling: heard only from waking until a switch-off, a stool switched on again would not tell its bird.
 void BatStool::Enabled() {
   const Ref<Interactive_DraggablePlaceholder> draggablePlaceholder = GetInChildren<Interactive_DraggablePlaceholder>();
   Listen(draggablePlaceholder->DraggableSet, [this](const Ref<Object>& g) { BatSet.Raise(Suits(*g)); });

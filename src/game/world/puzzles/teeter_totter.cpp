@@ -13,7 +13,7 @@ namespace {
 /// The speeds at which Tamino turns round: the tilting plank jostles him, and that is no reason to.
 constexpr float kTurnsOnPlank = 0.5f;
 constexpr float kTurnsElsewhere = 0.1f;
-/// A launch that has not lifted him off by then never will.
+/// A launch that has not lifted him off by then never will, and he would stand held on the plank for good.
 constexpr float kLaunchSeconds = 0.4f;
 
 bool IsLoad(const Collider& col) { return col.object->layer == "Enemy" && col.AttachedBody(); }

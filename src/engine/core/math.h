@@ -116,6 +116,17 @@ inline Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
   return Distance(from, to) <= step ? to : from + Normalized(to - from) * step;
 }
 
+/// One step of a critically damped spring from `from` towards `aim`, which settles in about `smoothTime`. It reads and
+/// updates `velocity`; one that starts from rest at every step drifts in without overshooting.
+inline Vec3 SmoothDamp(Vec3 from, Vec3 aim, Vec3& velocity, float smoothTime, float seconds) {
+  const float stiffness = 2 / std::max(smoothTime, 1e-4f);
+  const float decay = std::exp(-stiffness * seconds);
+  const Vec3 gap = from - aim;
+  const Vec3 pull = (velocity + gap * stiffness) * seconds;
+  velocity = (velocity - pull * stiffness) * decay;
+  return aim + (gap + pull) * decay;
+}
+
 /// The shortest turn from one angle to another, in degrees from -180 to 180.
 inline float AngleBetween(float from, float to) { return std::remainder(to - from, 360.0f); }
 

@@ -31,11 +31,9 @@ void PlayableCharacter_Attack_Ladies::DropSpear() {
 void PlayableCharacter_Attack_Ladies::FrameStep() {
   if (!shouldActivateSerpentMode || !collectedAmplifierParticles || !spearCreationParticles->IsEmitting()) return;
   // A damped follow that starts from rest in each frame, so that it drifts in to the hand rather than leaping there.
-  constexpr float kSmoothSeconds = 0.05f;
-  const float pull = 2 * Time::Delta() / kSmoothSeconds;
-  const float kept = (1 + pull) * std::exp(-pull);
+  Vec3 atRest;
   Object& amplifier = *collectedAmplifierParticles->object;
-  amplifier.SetPosition(Lerp(amplifier.Position(), handArrow->Position(), 1 - kept));
+  amplifier.SetPosition(SmoothDamp(amplifier.Position(), handArrow->Position(), atRest, 0.05f, Time::Delta()));
 }
 
 Routine PlayableCharacter_Attack_Ladies::_Attack() {

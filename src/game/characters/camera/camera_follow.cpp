@@ -3,19 +3,6 @@
 #include "game/characters/playable_character.h"
 
 namespace sirrel {
-namespace {
-
-/// One step of a critically damped spring.
-Vec3 Approach(Vec3 from, Vec3 aim, Vec3& velocity, float smoothTime, float seconds) {
-  const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-  const float decay = std::exp(-stiffness * seconds);
-  const Vec3 gap = from - aim;
-  const Vec3 pull = (velocity + gap * stiffness) * seconds;
-  velocity = (velocity - pull * stiffness) * decay;
-  return aim + (gap + pull) * decay;
-}
-
-}  // namespace
 
 REGISTER(Camera_Follow)
 REGISTER(Camera_WorldBoundaries)
@@ -46,7 +33,7 @@ void Camera_Follow::LateStep() {
 
   const Vec3 here = Position();
   const Vec3 aim = followed + m_LookAheadPos + Vec3{xOffset, yOffset, m_OffsetZ};
-  const Vec3 next = Approach(here, aim, m_CurrentVelocity, damping, Time::Delta());
+  const Vec3 next = SmoothDamp(here, aim, m_CurrentVelocity, damping, Time::Delta());
   // A held axis gathers no speed, or the camera would lurch when it is let go.
   if (!followX) m_CurrentVelocity.x = 0;
   if (!followY) m_CurrentVelocity.y = 0;

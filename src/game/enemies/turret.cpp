@@ -60,7 +60,8 @@ Routine Fireball_Shooter::_Shoot() {
   Flash();
   co_await Seconds(0.1f);
   if (explosionSound) {
-    Tween().Value(explosionSound->volume, 0, [this](float volume) { ExplosionSound(volume); }, {.seconds = 0.3f});
+    Tween().Value(explosionSound->volume, 0, [this](float volume) { ExplosionSound(volume); },
+                  {.seconds = 0.3f, .ease = Ease::LINEAR});
   }
   Tween().ScaleTo(restScale, {.seconds = 0.4f, .ease = Ease::OUT_QUAD});
   co_await Seconds(0.4f);

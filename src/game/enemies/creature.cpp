@@ -59,6 +59,7 @@ Routine RangedCreature::_Decide() {
     firstAttack = true;
     if (Tween().IsRunning()) co_return;
     co_await IdlePause();
+    // One that died during its pause would set off wandering, and slide along through its death clip.
     if (!IsDead()) Wander();
     co_return;
   }

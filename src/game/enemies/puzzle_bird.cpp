@@ -98,7 +98,8 @@ void Enemy_Bird::TriggerEntered(Collider& other) {
 }
 
 void Enemy_Bird::TriggerExited(Collider& other) {
-  // A quick drag can enter the next slot in the step in which it leaves the last.
+  // A quick drag can enter the next slot in the step in which it leaves the last: leaving would drop the new claim,
+  // and the bird let go over that stool would fly off.
   if (!claimedStool || other.Get<Interactive_DraggablePlaceholder>() != draggablePlaceholder) return;
   draggablePlaceholder = nullptr;
   claimedStool = false;

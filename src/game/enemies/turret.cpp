@@ -60,7 +60,8 @@ Routine Fireball_Shooter::_Shoot() {
   Flash();
   co_await Seconds(0.1f);
   if (explosionSound) {
-    Tween().Value(explosionSound->volume, 0, [this](float volume) { ExplosionSound(volume); }, {.seconds = 0.3f});
+    Tween().Value(explosionSound->volume, 0, [this](float volume) { ExplosionSound(volume); },
+                  {.seconds = 0.3f, .ease = Ease::LINEAR});
   }
   Tween().ScaleTo(restScale, {.seconds = 0.4f, .ease = Ease::OUT_QUAD});
   co_await Seconds(0.4f);
@@ -70,8 +71,10 @@ Routine Fireball_Shooter::_Shoot() {
 Ref<Projectile_Enemy> Fireball_Shooter::Load() {
   const Vec3 mouth = whereToSpawnFire ? whereToSpawnFire->Position() : Position();
   const Ref<Object> parent = object->Parent();
+  // Turned with the turret as it is placed, or every turret that a level turns would still fire to the left.
   const Vec2 ahead = parent ? (parent->WorldRotation() * Vec3{direction, 0}).XY() : direction;
   const Ref<Object> aim = trackTarget ? target : nullptr;
+  // Facing its way from the start, or it would point along x in the mouth for the tenth of a second before it flies.
   const Rotation rotation = Projectile::Along(aim ? (aim->Position() - mouth).XY() : ahead);
 
   const Ref<Projectile_Enemy> shot = fireball.Spawn({.at = mouth, .rotation = rotation})->Get<Projectile_Enemy>();

@@ -146,6 +146,7 @@ TEST_F(SerpentFightTest, TheBeamsGlareEndsWithItAndItsRoarWithTheNextFireballOrT
     end();
     Pass(0.4f);
     EXPECT_FALSE(The<Particles>("Beam")->IsEmitting());
+    EXPECT_FALSE(The<Particles>("Eyes")->IsEmitting());
     EXPECT_EQ(The<ColorGrade>("BeamGrade")->weight, 0);
     if (Serpent()->IsDead()) {
       EXPECT_FALSE(roars());
@@ -243,33 +244,37 @@ TEST_F(SerpentFightTest, OnlyAnArmedSpearHurtsItInTheCavern) {
   EXPECT_TRUE(PassUntil([] { return static_cast<bool>(The<Collectable_LadiesArrowAmplifier>()); }, 13));
 }
 
-TEST_P(EitherFightTest, NothingIsSpawnedOrHurtsAfterTheEnd) {
+// The outros keep the character from harm from the end on, so what is already out is left to go on as it was.
+TEST_P(EitherFightTest, NothingIsSpawnedAfterTheEndAndWhatIsOutGoesOn) {
   Begin(GetParam());
   int ends = 0;
   Count(BossFight_Level2_Behavior::BossFightEnded, ends);
   ASSERT_TRUE(PassUntil([] { return static_cast<bool>(The<Projectile_Enemy>()); }));
+  const Ref<Projectile_Enemy> fireball = The<Projectile_Enemy>();
   // The spawners are then in the middle of their waits.
   for (const Ref<Enemy_SharptheethBlob>& blob : FindComponents<Enemy_SharptheethBlob>()) blob->TakeDamage(3);
   Ticks(2);
   Serpent()->TakeDamage(5);
-  UI_HealthBar::invincible = false;
+  Ticks(1);
+  EXPECT_TRUE(fireball && fireball->Get<Collider>()->IsEnabled()) << "the last fireball flies on";
+  const auto bats = FindComponents<Enemy_StingyBat>();
+  EXPECT_EQ(bats.empty(), GetParam().level == 2);
+  for (const Ref<Enemy_StingyBat>& bat : bats) EXPECT_TRUE(bat->Get<Collider>()->IsEnabled()) << "bats still sting";
   Pass(1.5f);
-  const size_t bats = FindComponents<Enemy_StingyBat>().size();
+  const size_t batsLeft = FindComponents<Enemy_StingyBat>().size();
   // The cavern's amplifier routine was waiting as the fight ended, and places its one more.
   std::vector<Ref<Collectable_LadiesArrowAmplifier>> amplifiers;
   EXPECT_FALSE(PassUntil(
       [&] {
-        if (const Ref<Enemy_StingyBat> bat = The<Enemy_StingyBat>()) Put(bat->Position().XY() - kOrigin);
         for (const Ref<Collectable_LadiesArrowAmplifier>& each : FindComponents<Collectable_LadiesArrowAmplifier>()) {
           if (std::ranges::find(amplifiers, each) == amplifiers.end()) amplifiers.push_back(each);
         }
         const auto blobs = FindComponents<Enemy_SharptheethBlob>();
-        return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > bats;
+        return !std::ranges::all_of(blobs, &Enemy::IsDead) || FindComponents<Enemy_StingyBat>().size() > batsLeft;
       },
       20));
   EXPECT_EQ(amplifiers.size(), GetParam().level == 3 ? 1 : 0);
   EXPECT_EQ(ends, 1);
-  EXPECT_EQ(*UI_HealthBar::currentHP, 3);
 }
 
 }  // namespace

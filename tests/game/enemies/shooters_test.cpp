@@ -119,6 +119,12 @@ TEST_F(ShooterTest, ATurretKeepsItsBeatUntilTheCharacterLeaves) {
   Ticks(1);
   ASSERT_TRUE(PassUntil(ShotIsUnderWay));
   EXPECT_NEAR(Time::Now() - first, 2.4, 0.02);
+  // The bang dies away evenly, from 0.5 to nothing over 0.3 s, so each tenth of a second of it takes a third.
+  const Ref<SoundSource> bang = The<Fireball_Shooter>()->Get<SoundSource>();
+  Pass(0.2f);
+  const float early = bang->volume;
+  Pass(0.1f);
+  EXPECT_NEAR(early - bang->volume, 0.5f / 3, 0.01f);
   The<Projectile_Enemy>()->DestroyMe();
   Put({-11, 1.45f});
   Ticks(1);

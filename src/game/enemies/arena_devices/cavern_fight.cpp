@@ -9,7 +9,7 @@ namespace sirrel {
 
 REGISTER(BossFight_Level3_Behavior)
 
-void BossFight_Level3_Behavior::Enabled() {
+void BossFight_Level3_Behavior::Woken() {
   Listen(BossFight_Level2_Behavior::BossFightStarted, &BossFight_Level3_Behavior::StartSpawningAmplifiers);
   Listen(BossFight_Level2_Behavior::BossFightEnded, [this] { spawning = false; });
   Listen(branchAnim->Disappeared, &BossFight_Level3_Behavior::SetRushSerpentToRandomPosition);

@@ -6,7 +6,7 @@
 namespace sirrel {
 
 /// What the storm cavern adds to the fight: amplifiers, one at a time, and a rush that comes up under the Ladies from
-/// this object's height.
+/// this object's height. It listens from its waking until it is first disabled.
 class BossFight_Level3_Behavior : public Behaviour {
  public:
   Ref<PlayableCharacter_Attack_Ladies> ladiesAttack;
@@ -23,7 +23,7 @@ class BossFight_Level3_Behavior : public Behaviour {
   SETTINGS(ladiesAttack, rushSerpent, ladies, rushParticles, branchAnim, attackAmplfier, minX, maxX, minY, maxY)
 
  private:
-  void Enabled() override;
+  void Woken() override;
   void StartSpawningAmplifiers();
   void SetRushSerpentToRandomPosition();
   Routine _PlaceAmplifiers();

@@ -25,8 +25,6 @@ void Enemy_StingyBat::Enabled() {
   const Ref<AnimationController_Bat> batAnim = GetInChildren<AnimationController_Bat>();
   Listen(batAnim->FinishedAttack, &RangedCreature::FinishAttack);
   Listen(batAnim->ShouldThrowSting, &Enemy_StingyBat::ThrowSting);
-  // One that is still on its way must not rob the player of a fight that is won.
-  if (bossBat) Listen(BossFight_Level2_Behavior::BossFightEnded, [this] { Get<Collider>()->SetEnabled(false); });
   if (!path) return;
   Listen(BossFight_Level2_Behavior::BossFightEnded, &Enemy_StingyBat::DestroyMe);
   StartRoutine(_FlyPath());

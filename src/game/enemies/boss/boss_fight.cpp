@@ -44,7 +44,8 @@ void BossFight_Level2_Behavior::StartLoop() {
 }
 
 void BossFight_Level2_Behavior::StopLoop() {
-  // And with it the attack that it is running, or a dead serpent would finish its salvo or its rush.
+  // And with it the attack under way: a beam would end itself once more after this end has put it out, and bring
+  // the red glare back for a moment.
   _fightLoop.Kill();
   FirebeamLoopDone.Raise();
   FireballLoopDone.Raise();

@@ -2,10 +2,9 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/stage.h"
+#include "game/characters/projectiles/projectile.h"
 #include "game/enemies/boss/serpent_animation.h"
 #include "game/enemies/hearts.h"
-#include "game/enemies/projectiles/hostile_projectile.h"
 #include "game/enemies/senses.h"
 
 namespace sirrel {
@@ -63,20 +62,14 @@ void Serpent_Branch::StopBeam() {
 }
 
 void Serpent_Branch::Die() {
-  PutOutFires();
   SerpentDied.Raise();
+  // The fight stops its loop at this death, and with it the end that the loop gives a beam: the eyes would glow on.
+  StopBeam();
   GetInChildren<Enemy_Health>()->HideHealth();
   Get<BoxCollider>()->SetEnabled(false);
   if (const Ref<Enemy_Clicker> clicker = GetInChildren<Enemy_Clicker>()) clicker->object->SetActive(false);
   Sound(deathClip, false);
   Tween().MoveBy({0, -3, 0});
-}
-
-void Serpent_Branch::PutOutFires() {
-  StopBeam();
-  for (const Ref<Projectile_Enemy>& shot : FindComponents<Projectile_Enemy>()) {
-    if (shot->whoFiredMe == object) shot->FireballHit();
-  }
 }
 
 void Serpent_Branch::Sound(SoundClip clip, bool loop) const {

@@ -44,8 +44,6 @@ class Serpent_Branch : public Enemy {
   void MoveForth();
   void ShootFireball();
   void ShootBeam();
-  /// So that nothing of its own can kill the character once the fight is won.
-  void PutOutFires();
   void Sound(SoundClip clip, bool loop) const;
 
   bool shootingBeam = false;

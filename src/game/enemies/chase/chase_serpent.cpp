@@ -49,7 +49,8 @@ void SerpentChase_SerpentBehavior::PhysicsStep() {
 }
 
 void SerpentChase_SerpentBehavior::StartChasing() {
-  // The start zone is armed at every load, and a hero who restarts in mid-chase can walk back into it.
+  // The start zone is armed at every load, and a hero who restarts in mid-chase can walk back into it: the serpent
+  // would be sent to its start to open the chase anew. The zone has stopped the hero, so he is let go at once.
   if (startedChase) return PlayableCharacter_Running::EnableMovement();
   cutsceneTurner->Get<Cutscene_Level1_Serpent>()->StartAnimator();
   Camera_Earthquake::InitiateEarthquake(Vec3{0.03f}, 3);

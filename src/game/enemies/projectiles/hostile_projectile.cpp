@@ -65,7 +65,8 @@ void Projectile_Enemy::FireballHit() {
     WorldObject_FadeAway::FadeAfter(*fireExplosion->object, 2.5f);
   }
   if (const Ref<Particles> trail = Get<Particles>()) trail->Stop(Reach::ALONE);
-  // Switching the sprite off would count as leaving the view, and cut the sound short.
+  // Out of sight, or the ball would hang where it burst until its bang ends; switching the sprite off instead would
+  // count as leaving the view, and cut that bang short.
   if (const Ref<Sprite> sprite = Get<Sprite>()) sprite->color = kClear;
   Get<Collider>()->SetEnabled(false);
   StartRoutine(_WaitToDestroy());

@@ -5,8 +5,9 @@
 namespace sirrel {
 namespace {
 
-/// How far above the enemy's origin the stars circle, and how far they swing to the sides and up and down.
+/// How far above the enemy's origin the stars circle.
 constexpr float kHeight = 0.5f;
+/// How far they swing to either side, and up and down.
 constexpr Vec2 kOrbit{0.5f, 0.3f};
 constexpr float kRadiansPerSecond = 10;
 /// How many radians the other stars follow the first.

@@ -96,22 +96,23 @@ TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
 TEST_F(EnemyTest, TheStarsOfAStunCircleHalfAUnitOverEveryKindAndItsFigureStaysBelowThem) {
   // Each kind's template places its figure under the one height at which the stars circle.
   const std::pair<std::string, Vec2> cases[] = {
-      {"blob", {8, 1.2f}}, {"spitter", {8, 1.9f}}, {"spider", {8, 6}}, {"bat", {8, 6}}, {"training_target", {8, 2.4f}}};
+      {"enemies/blob", {8, 1.2f}}, {"enemies/spitter", {8, 1.9f}},         {"enemies/spider", {8, 6}},
+      {"enemies/bat", {8, 6}},     {"enemies/training_target", {8, 2.4f}}, {"palace/bird", {8, 3}}};
   for (const auto& [kind, at] : cases) {
     SCOPED_TRACE(kind);
     Relaunch();
     Enter("tamino", kMeadow);
-    const Ref<Enemy> enemy = Place(kind, at)->Get<Enemy>();
+    const Ref<Enemy> enemy = Template(kind).Spawn({.at = Vec3{at, 0}})->GetInChildren<Enemy>();
     const Ref<WorldObject_Stunned> marker = enemy->GetInChildren<WorldObject_Stunned>();
     ASSERT_TRUE(marker);
-    const float figureTop = enemy->object->Find("Figure")->Get<Sprite>()->RestBounds().max.y;
     Ticks(1);
+    // The spider's figure holds the end of its thread, which the stars circle.
+    const float figureTop = enemy->object->Find("Figure")->Get<Sprite>()->RestBounds().max.y;
+    if (kind != "enemies/spider") EXPECT_LT(figureTop, enemy->Position().y + 0.5f);
     enemy->BecomeStunned();
     for (int tick = 0; tick < 20; ++tick) {
       Ticks(1);
       const Vec2 centre = enemy->Position().XY() + Vec2{0, 0.5f};
-      // The spider's figure holds the end of its thread, which the stars circle.
-      if (kind != "spider") EXPECT_LT(figureTop, centre.y);
       for (int i = 0; i < marker->object->ChildCount(); ++i) {
         const Vec2 off = marker->object->Child(i)->Position().XY() - centre;
         EXPECT_NEAR(Length(Vec2{off.x / 0.5f, off.y / 0.3f}), 1, 0.01f) << "star " << i << " at tick " << tick;

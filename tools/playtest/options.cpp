@@ -24,9 +24,15 @@ void Set(Options& options, const std::string& option, const std::string& value) 
   if (option == "--out") return void(options.out = value);
   if (option == "--at") return void(options.at = Read<Vec2>(option, value));
   if (option == "--look") return void(options.look = Read<Vec2>(option, value));
+  if (option == "--zoom") return void(options.zoom = std::max(0.1f, Read<float>(option, value)));
   if (option == "--area") return void(options.area = Read<Rect>(option, value));
   if (option == "--after") return void(options.after = Read<float>(option, value));
-  if (option == "--tap") return options.taps.push_back(value);
+  if (option == "--tap") return options.touches.push_back({value, ""});
+  if (option == "--drag") {
+    const size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) throw Fault("--drag is FROM:ONTO");
+    return options.touches.push_back({value.substr(0, colon), value.substr(colon + 1)});
+  }
   if (option == "--frames") return void(options.frames = std::max(1, Read<int>(option, value)));
   if (option == "--every") return void(options.every = Read<float>(option, value));
   if (option == "--seconds") return void(options.seconds = Read<float>(option, value));
@@ -73,8 +79,10 @@ const char* Options::Usage() {
 sirrel-playtest shot SCENE --out F.png      What the player would see.
     --at X,Y               begin a level there, past its intro
     --look X,Y             point the camera there for the picture
+    --zoom F               and magnify it so many times
     --after SECONDS        how long the scene runs first (2)
     --tap NAME|X,Y         then tap that object or screen point, and wait a second; may be repeated
+    --drag FROM:ONTO       or drag from one such to another, as onto an enemy to stun it; in turn with the taps
     --frames N --every S   a sheet of N pictures, S seconds apart (0.1)
 sirrel-playtest map SCENE --out F.png       The whole scene, with its colliders and triggers.
     --area L,B,R,T         only that part

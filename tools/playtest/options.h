@@ -22,9 +22,15 @@ struct Options {
   std::string out;
   std::optional<Vec2> at;
   std::optional<Vec2> look;
+  float zoom = 1;
   std::optional<Rect> area;
   float after = 2;
-  std::vector<std::string> taps;
+  /// A finger on an object's name or a screen point, lifted there for a tap or over `onto` for a drag.
+  struct Touch {
+    std::string what;
+    std::string onto;
+  };
+  std::vector<Touch> touches;
   int frames = 1;
   std::optional<float> every;
 

@@ -3,6 +3,7 @@
 #include "engine/input/input_feed.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/stage.h"
+#include "engine/timing/time.h"
 #include "engine/ui/canvas.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
@@ -12,23 +13,53 @@ namespace sirrel {
 namespace {
 
 constexpr float kSecondsBetweenFrames = 0.1f;
+constexpr float kDragSeconds = 0.5f;
 
-void Tap(Driver& driver, const std::string& what) {
-  const Ref<Object> object = FindObject(what);
-  if (!object && !Contains(what, ",")) throw Fault("there is no active object '" + what + "' to tap");
-  InputFeed::Press(0, object ? Canvas::ToScreen(*object) : ReadAs<Vec2>(Node::Parse("[" + what + "]", "--tap")));
+/// The active object of that name or id nearest the middle of the view, since a level has many blobs.
+Ref<Object> Nearest(const std::string& name) {
+  const Vec2 middle = Camera::Shown()->Position().XY();
+  const auto distance = [&](const Object& object) { return Distance(object.Position().XY(), middle); };
+  Ref<Object> nearest;
+  Stage::Top().Walk(Search::ACTIVE, [&](Object& each) {
+    if ((each.name == name || each.Id() == name) && (!nearest || distance(each) < distance(*nearest))) nearest = each;
+    return true;
+  });
+  return nearest;
+}
+
+/// Where an object is on the screen now, or the point that `what` spells out.
+Vec2 ScreenPointOf(const std::string& what) {
+  const Ref<Object> object = Nearest(what);
+  if (!object && !Contains(what, ",")) throw Fault("there is no active object '" + what + "' to touch");
+  return object ? Canvas::ToScreen(*object) : ReadAs<Vec2>(Node::Parse("[" + what + "]", "--tap"));
+}
+
+void Touch(Driver& driver, const Options::Touch& touch) {
+  const Vec2 from = ScreenPointOf(touch.what);
+  InputFeed::Press(0, from);
+  if (!touch.onto.empty()) {
+    driver.Tick();
+    // A moving target is followed to the end, as a finger would.
+    const int steps = Time::TicksIn(kDragSeconds);
+    for (int step = 1; step <= steps; ++step) {
+      InputFeed::Move(0, Lerp(from, ScreenPointOf(touch.onto), static_cast<float>(step) / static_cast<float>(steps)));
+      driver.Tick();
+    }
+  }
   driver.Pass(0.1f);
   InputFeed::Lift(0);
   driver.Pass(0.9f);
 }
 
-Bitmap Look(Driver& driver, std::optional<Vec2> point) {
-  if (!point) return driver.Picture();
-  const Ref<Object> camera = Camera::Shown()->object;
+Bitmap Look(Driver& driver, std::optional<Vec2> point, float zoom) {
+  const Ref<Camera> camera = Camera::Shown();
   const Vec3 home = camera->Position();
-  camera->SetPosition({*point, home.z});
+  const float size = camera->size;
+  if (point) camera->object->SetPosition({*point, home.z});
+  camera->size = size / zoom;
   Bitmap picture = driver.Picture();
-  camera->SetPosition(home);
+  camera->object->SetPosition(home);
+  camera->size = size;
   return picture;
 }
 
@@ -45,14 +76,14 @@ void Shot(Driver& driver) {
   if (restarts) SaveRestartAt(scene, *options.at);
   OpenScene(scene);
   driver.Pass(options.after);
-  for (const std::string& what : options.taps) Tap(driver, what);
+  for (const Options::Touch& touch : options.touches) Touch(driver, touch);
 
   const int columns = static_cast<int>(std::ceil(std::sqrt(options.frames)));
   const int rows = (options.frames + columns - 1) / columns;
   Bitmap sheet;
   for (int frame = 0; frame < options.frames; ++frame) {
     if (frame > 0) driver.Pass(options.every.value_or(kSecondsBetweenFrames));
-    const Bitmap picture = Look(driver, options.look || restarts ? options.look : options.at);
+    const Bitmap picture = Look(driver, options.look || restarts ? options.look : options.at, options.zoom);
     if (frame == 0) sheet = Bitmap(columns * picture.width, rows * picture.height, {0, 0, 0, 255});
     Paste(sheet, picture, frame % columns * picture.width, frame / columns * picture.height);
   }

@@ -5,12 +5,10 @@
 namespace sirrel {
 
 /// The stars that circle over a stunned enemy. Each child is one star, and its parent is the enemy.
+///
+/// They circle at one height over every kind's origin: each kind places its figure below that, in its own template.
 class WorldObject_Stunned : public Behaviour {
  public:
-  /// How far above the enemy's origin they circle.
-  float height = 0.5f;
-  SETTINGS(height)
-
   Event<> StunStarted;
   Event<> StunEnded;
 

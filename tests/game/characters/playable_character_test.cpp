@@ -30,7 +30,7 @@ class LifeTest : public CharacterTest, public testing::WithParamInterface<std::t
 
 TEST_P(LifeTest, ShootsMovesIsHurtDiesAndComesBack) {
   Enter(std::get<0>(GetParam()), kMeadow + R"(
-- {use: enemies/training_target, at: [5, 1.7]}
+- {use: enemies/training_target, at: [5, 2.4]}
 - {at: [9, 0], BoxCollider: {size: [4, 4], trigger: true}, Nettle: {}}
 )");
   The<InputSystem>()->ChangeInputSystem(std::get<1>(GetParam()));

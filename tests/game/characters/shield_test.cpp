@@ -111,7 +111,7 @@ TEST_F(ShieldTest, LetsHisOwnArrowsOut) {
 }
 
 TEST_F(ShieldTest, BreaksASpittersRock) {
-  EnterWithShield("{use: enemies/spitter, at: [7, 1.2], with: {patrol: 0}}");
+  EnterWithShield("{use: enemies/spitter, at: [7, 2], with: {patrol: 0}}");
   RaiseAndMeetFoes();
   ASSERT_TRUE(PassUntil([] { return bool(The<Projectile_MartyrSpit>()); }, 4));
   const Ref<Projectile_MartyrSpit> rock = The<Projectile_MartyrSpit>();
@@ -122,7 +122,7 @@ TEST_F(ShieldTest, BreaksASpittersRock) {
 
 TEST_F(ShieldTest, HurtsABlobAndShovesItAwayOnEitherSide) {
   for (const float side : {1.0f, -1.0f}) {
-    EnterWithShield("{use: enemies/blob, at: [" + std::to_string(5 * side) + ", 0.85]}");
+    EnterWithShield("{use: enemies/blob, at: [" + std::to_string(5 * side) + ", 1.25]}");
     RaiseAndMeetFoes();
     const Ref<Enemy> blob = The<Enemy>();
     ASSERT_TRUE(PassUntil([&] { return blob->health < 3; }, 4));

@@ -15,14 +15,14 @@ TEST_F(BlobTest, ItDiesBeforeItReachesSomeoneWhoStandsAndShoots) {
   for (const std::string character : {"tamino", "papageno"}) {
     Relaunch();
     Enter(character, kMeadow);
-    EXPECT_TRUE(ShootDown(Place("blob", {7, 1}))) << character;
+    EXPECT_TRUE(ShootDown(Place("blob", {7, 1.4f}))) << character;
     EXPECT_EQ(HitsTaken(), 0) << character;
   }
 }
 
 TEST_F(BlobTest, ItBitesOncePerWindUpAndMissesSomeoneWhoHasLeft) {
   Enter("tamino", kMeadow);
-  Place("blob", {5, 1});
+  Place("blob", {5, 1.4f});
   ASSERT_TRUE(PassUntil([] { return HitsTaken() == 1; }));
   Pass(0.45f);
   // Out of the jaws and in again, during the next wind-up.
@@ -39,7 +39,7 @@ TEST_F(BlobTest, ItBitesOncePerWindUpAndMissesSomeoneWhoHasLeft) {
 
 TEST_F(BlobTest, ItTurnsToTheCharacterOnlyToWindUpAndOtherwiseFacesTheWayItMoves) {
   // It never notices him, so that nothing but the bite makes it turn.
-  Enter("tamino", kMeadow + "- {use: enemies/blob, at: [-4, 0.8], with: {notice: [0.1, 0.1]}}\n");
+  Enter("tamino", kMeadow + "- {use: enemies/blob, at: [-4, 1.2], with: {notice: [0.1, 0.1]}}\n");
   UI_HealthBar::invincible = true;
   const Ref<Object> blob = Named("Blob");
   bool windingUp = false;
@@ -69,7 +69,7 @@ TEST_F(BlobTest, ItTurnsToTheCharacterOnlyToWindUpAndOtherwiseFacesTheWayItMoves
 
 TEST_F(BlobTest, APatrolCarriedPastItsMarkEndsThere) {
   Enter("tamino", kMeadow);
-  const Ref<Object> blob = Place("blob", {-20, 1});
+  const Ref<Object> blob = Place("blob", {-20, 1.4f});
   int starts = 0;
   Count(blob->Get<Enemy_SharptheethBlob>()->StartedMovement, starts);
   ASSERT_TRUE(PassUntil([&] { return starts == 1; }, 4));
@@ -86,14 +86,14 @@ TEST_F(BlobTest, APatrolCarriedPastItsMarkEndsThere) {
 
 TEST_F(BlobTest, ItChasesOverSlopesAndSeams) {
   Enter("tamino", Ground("[-40, 0], [2, 0], [6, 3], [7, 3], [7, -5]") + Block("10, 2.5", "6, 1"));
-  const Ref<Enemy> blob = Place("blob", {9, 3.85f})->Get<Enemy>();
+  const Ref<Enemy> blob = Place("blob", {9, 4.25f})->Get<Enemy>();
   blob->NoticePlayer(Hero()->object);
   EXPECT_TRUE(PassUntil([] { return HitsTaken() == 1; }, 6));
 }
 
 TEST_F(BlobTest, NeitherAChaseNorAShoveTakesItOffItsLedge) {
   Enter("tamino", kMeadow + Block("7, 3", "5, 1"));
-  const Ref<Enemy> blob = Place("blob", {7, 4.4f})->Get<Enemy>();
+  const Ref<Enemy> blob = Place("blob", {7, 4.8f})->Get<Enemy>();
   for (int second = 0; second < 20; ++second) {
     if (second == 10) blob->object->Add<WorldObject_AddConstantForce>()->force = {-10, 0};
     blob->NoticePlayer(Hero()->object);
@@ -106,7 +106,7 @@ TEST_F(BlobTest, AnArenaBlobRoamsBetweenItsMarkersAndDropsNothing) {
   Enter("papageno", kMeadow + R"(
 - {name: Left, at: [14, 0]}
 - {name: Right, at: [17, 0]}
-- {use: enemies/arena_blob, at: [12, 1], Enemy_SharptheethBlob: {minPos: Left, maxPos: Right, stardustID: 2}}
+- {use: enemies/arena_blob, at: [12, 1.4], Enemy_SharptheethBlob: {minPos: Left, maxPos: Right, stardustID: 2}}
 )");
   Pass(5);
   const Ref<Enemy> blob = The<Enemy>();

@@ -4,6 +4,7 @@
 #include "game/characters/projectiles/projectile.h"
 #include "game/enemies/death_burst.h"
 #include "game/enemies/hearts.h"
+#include "game/enemies/stun_marker.h"
 
 namespace sirrel {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(EnemyTest, EachKindFallsToArrowsAndLeavesItsStardustWithinReach) {
 
 TEST_F(EnemyTest, AHitFlashesAndDimsAHeartAndOnlyTheFatalOneKills) {
   Enter("tamino", kMeadow);
-  const Ref<Enemy> blob = Place("blob", {11, 1})->Get<Enemy>();
+  const Ref<Enemy> blob = Place("blob", {11, 1.4f})->Get<Enemy>();
   std::string heard;
   ear.Subscribe(blob->DamageTaken, [&] { heard += "hit "; });
   ear.Subscribe(blob->EnemyDied, [&] { heard += "died "; });
@@ -69,7 +70,7 @@ TEST_F(EnemyTest, TheCharacterIsForgottenFiveSecondsAfterLastLeaving) {
 
 TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
   const std::pair<std::string, Vec2> cases[] = {
-      {"blob", {1.4f, 0.85f}}, {"spitter", {5, 1.15f}}, {"spider", {3, 4}}, {"bat", {3, 4}}};
+      {"blob", {1.4f, 1.25f}}, {"spitter", {5, 1.95f}}, {"spider", {3, 4}}, {"bat", {3, 4}}};
   for (const auto& [kind, at] : cases) {
     for (const bool kill : {false, true}) {
       SCOPED_TRACE(kind + (kill ? " killed" : " stunned"));
@@ -87,6 +88,34 @@ TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
       for (const Ref<Projectile>& shot : shots) {
         EXPECT_FALSE(shot->Get<Collider>()->IsEnabled());
         EXPECT_TRUE(shot->object->Parent());
+      }
+    }
+  }
+}
+
+TEST_F(EnemyTest, TheStarsOfAStunCircleHalfAUnitOverEveryKindAndItsFigureStaysBelowThem) {
+  // Each kind's template places its figure under the one height at which the stars circle.
+  const std::pair<std::string, Vec2> cases[] = {
+      {"enemies/blob", {8, 1.2f}}, {"enemies/spitter", {8, 1.9f}},         {"enemies/spider", {8, 6}},
+      {"enemies/bat", {8, 6}},     {"enemies/training_target", {8, 2.4f}}, {"palace/bird", {8, 3}}};
+  for (const auto& [kind, at] : cases) {
+    SCOPED_TRACE(kind);
+    Relaunch();
+    Enter("tamino", kMeadow);
+    const Ref<Enemy> enemy = Template(kind).Spawn({.at = Vec3{at, 0}})->GetInChildren<Enemy>();
+    const Ref<WorldObject_Stunned> marker = enemy->GetInChildren<WorldObject_Stunned>();
+    ASSERT_TRUE(marker);
+    Ticks(1);
+    // The spider's figure holds the end of its thread, which the stars circle.
+    const float figureTop = enemy->object->Find("Figure")->Get<Sprite>()->RestBounds().max.y;
+    if (kind != "enemies/spider") EXPECT_LT(figureTop, enemy->Position().y + 0.5f);
+    enemy->BecomeStunned();
+    for (int tick = 0; tick < 20; ++tick) {
+      Ticks(1);
+      const Vec2 centre = enemy->Position().XY() + Vec2{0, 0.5f};
+      for (int i = 0; i < marker->object->ChildCount(); ++i) {
+        const Vec2 off = marker->object->Child(i)->Position().XY() - centre;
+        EXPECT_NEAR(Length(Vec2{off.x / 0.5f, off.y / 0.3f}), 1, 0.01f) << "star " << i << " at tick " << tick;
       }
     }
   }
@@ -114,7 +143,7 @@ TEST_F(EnemyTest, ABarricadeBlocksTheWayUntilItIsShot) {
 }
 
 TEST_F(EnemyTest, ATrainingTargetCanBeBeatenAgainAndAgain) {
-  Enter("papageno", kMeadow + "- {use: enemies/training_target, at: [6, 1.7]}\n");
+  Enter("papageno", kMeadow + "- {use: enemies/training_target, at: [6, 2.4]}\n");
   int deaths = 0;
   Count(The<Enemy>()->EnemyDied, deaths);
   EXPECT_FALSE(ShootDown(Named("TrainingTarget"), 12));

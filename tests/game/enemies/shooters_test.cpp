@@ -14,7 +14,7 @@ namespace {
 using ShooterTest = EnemyTest;
 
 const std::pair<std::string, Vec2> kShooters[] = {
-    {"spitter", {7, 1.15f}}, {"spider", {6, 5}}, {"bat", {6, 5}}, {"turret", {7, 5}}, {"fixed_turret", {8, 0}}};
+    {"spitter", {7, 1.95f}}, {"spider", {6, 5}}, {"bat", {6, 5}}, {"turret", {7, 5}}, {"fixed_turret", {8, 0}}};
 
 bool ShotIsUnderWay() {
   const Ref<Object> shot = FindTagged("Projectile");
@@ -42,7 +42,7 @@ TEST_F(ShooterTest, ASpitterSpitsTheWayItFacedAndHitsAllTheSame) {
     SCOPED_TRACE(x);
     Relaunch();
     Enter("tamino", kMeadow);
-    const Ref<Object> spitter = Place("spitter", {x, 1.15f});
+    const Ref<Object> spitter = Place("spitter", {x, 1.95f});
     spitter->SetLocalAngles({0, turn, 0});
     const bool left = FacesLeft(*spitter);
     ASSERT_TRUE(PassUntil(ShotIsUnderWay, 2));
@@ -100,7 +100,7 @@ TEST_F(ShooterTest, CreaturesHoldTheirFireThroughCutscenesAndDialogs) {
     Relaunch();
     Enter("tamino", kMeadow);
     *flag = true;
-    Place("spitter", {7, 1.15f});
+    Place("spitter", {7, 1.95f});
     EXPECT_FALSE(PassUntil(ShotIsUnderWay, 6));
     *flag = false;
     EXPECT_TRUE(PassUntil(ShotIsUnderWay, 1));
@@ -184,7 +184,7 @@ TEST_F(ShooterTest, AShotThatBurstsBeforeItsTimeToFallSinksAwayAtThatTime) {
 
 TEST_F(ShooterTest, TheCannonsBallHurtsAnEnemyOnceAndGoes) {
   Play(R"(
-- {use: enemies/training_target, at: [3, 0]}
+- {use: enemies/training_target, at: [3, 0.7]}
 - {name: Ball, tag: Projectile, layer: Projectile, Body: {type: kinematic}, CircleCollider: {trigger: true},
    Projectile_HurtSerpent: {speed: 10}}
 )");

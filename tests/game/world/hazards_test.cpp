@@ -83,9 +83,9 @@ TEST_F(HazardTest, AShieldedFallIntoADeadlyDropStillEnds) {
 TEST_F(HazardTest, OnlyWhatKillsTheCharacterKillsEnemies) {
   Enter("tamino", kMeadow +
                       "- {use: world/thorns, at: [-36, 0], with: {width: 16}}\n"
-                      "- {use: enemies/blob, at: [-28, 2]}\n"
+                      "- {use: enemies/blob, at: [-28, 2.4]}\n"
                       "- {use: world/deadly_drop, at: [60, -2]}\n"
-                      "- {use: enemies/blob, at: [60, 2]}\n");
+                      "- {use: enemies/blob, at: [60, 2.4]}\n");
   Pass(2);
   const std::vector<Ref<Enemy>> left = FindComponents<Enemy>();
   ASSERT_EQ(left.size(), 1u);

@@ -15,7 +15,7 @@ const std::string kTemple = R"(
 - {use: hud/party, with: {spirits: true}}
 - {use: world/lever, at: [6, 6]}
 - {use: world/torch, at: [-5, 1.9]}
-- {use: enemies/blob, at: [10, 1]}
+- {use: enemies/blob, at: [10, 1.4]}
 )";
 
 class PartyTest : public MechanismSchemesTest {

@@ -97,7 +97,7 @@ TEST_F(TempleMechanismsTest, ThePusherThrowsAnEnemyAndCarriesTheCharacter) {
   Enter("tamino", kMeadow + R"(
 - use: temple/pusher
 - {use: temple/pusher, name: Far, at: [12, 0]}
-- {use: enemies/spitter, at: [12, 1.3], tag: Enemy, with: {patrol: 0, notice: [1, 1]}}
+- {use: enemies/spitter, at: [12, 2.1], tag: Enemy, with: {patrol: 0, notice: [1, 1]}}
 )");
   const Ref<Body> spitter = Named("Spitter")->Get<Body>();
   EXPECT_EQ(spitter->mass, 15);
@@ -107,7 +107,7 @@ TEST_F(TempleMechanismsTest, ThePusherThrowsAnEnemyAndCarriesTheCharacter) {
   EXPECT_NEAR(HeightOf("Spitter"), 5.4f, 0.1f);
   EXPECT_EQ(spitter->mass, 1);
   Pass(2);
-  EXPECT_LT(HeightOf("Spitter"), 1.4f);
+  EXPECT_LT(HeightOf("Spitter"), 2.2f);
 
   const Ref<Level6_PusherDevice> own = The<Level6_PusherDevice>("Pusher");
   own->LeverAction();

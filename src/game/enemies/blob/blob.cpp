@@ -1,6 +1,7 @@
 #include "game/enemies/blob/blob.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/blob/bite.h"
 #include "game/enemies/senses.h"
 
@@ -13,7 +14,11 @@ constexpr float kSlope = 0.05f;
 /// How far ahead of its middle it feels for a ledge.
 constexpr float kFeelAhead = 1;
 
-RayHit GroundBelow(Vec2 point) { return Physics::Raycast(point, {0, -1}, 2, {"Walkable"}); }
+/// Feels down from the middle of its body, which sits below its origin: a probe from the origin would fall short of
+/// the ground ahead on a slope, and it would take the slope for a ledge.
+RayHit GroundBelow(const Object& blob, Vec2 origin) {
+  return Physics::Raycast(origin + blob.Get<Collider>()->Offset(), {0, -1}, 2, {"Walkable"});
+}
 
 }  // namespace
 
@@ -76,11 +81,13 @@ void Enemy_SharptheethBlob::ResetMovement() {
   Creature::ResetMovement();
 }
 
-bool Enemy_SharptheethBlob::IsAtLedge() const { return !GroundBelow(Position().XY() + Vec2{xAxis * kFeelAhead, 0}); }
+bool Enemy_SharptheethBlob::IsAtLedge() const {
+  return !GroundBelow(*object, Position().XY() + Vec2{xAxis * kFeelAhead, 0});
+}
 
 RayHit Enemy_SharptheethBlob::KeepFooting() {
-  RayHit ground = GroundBelow(Position().XY());
-  if (!ground && footing && !bossBlob && (ground = GroundBelow(footing->XY()))) object->SetPosition(*footing);
+  RayHit ground = GroundBelow(*object, Position().XY());
+  if (!ground && footing && !bossBlob && (ground = GroundBelow(*object, footing->XY()))) object->SetPosition(*footing);
   footing = ground ? std::optional(Position()) : std::nullopt;
   return ground;
 }

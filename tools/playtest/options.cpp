@@ -27,9 +27,11 @@ void Set(Options& options, const std::string& option, const std::string& value) 
   if (option == "--area") return void(options.area = Read<Rect>(option, value));
   if (option == "--after") return void(options.after = Read<float>(option, value));
   if (option == "--tap") return options.taps.push_back(value);
+  if (option == "--hold") return void(options.hold = Read<float>(option, value));
   if (option == "--frames") return void(options.frames = std::max(1, Read<int>(option, value)));
   if (option == "--every") return void(options.every = Read<float>(option, value));
   if (option == "--seconds") return void(options.seconds = Read<float>(option, value));
+  if (option == "--reading") return void(options.reading = Read<float>(option, value));
   if (option == "--scheme") return void(options.buttons = Choice(option, value, "swipes", "buttons"));
   if (option == "--cutscenes") return void(options.skipCutscenes = Choice(option, value, "watch", "skip"));
   if (option == "--from-torch") return void(options.fromTorch = Read<int>(option, value));
@@ -75,6 +77,7 @@ sirrel-playtest shot SCENE --out F.png      What the player would see.
     --look X,Y             point the camera there for the picture
     --after SECONDS        how long the scene runs first (2)
     --tap NAME|X,Y         then tap that object or screen point, and wait a second; may be repeated
+    --hold SECONDS         keep each of those taps down so long (0.1), as to hold a conversation away
     --frames N --every S   a sheet of N pictures, S seconds apart (0.1)
 sirrel-playtest map SCENE --out F.png       The whole scene, with its colliders and triggers.
     --area L,B,R,T         only that part
@@ -87,6 +90,7 @@ sirrel-playtest play LEVEL|campaign         A bot follows the route in content/r
     --keys                 play as on a laptop, with the keys and a mouse
     --sloppy               react late and touch off the mark
     --seconds N            stop after so long
+    --reading SECONDS      how long it reads each line of a conversation before it taps on (1.5)
     --shots DIR            save a picture every few seconds (--every)
     --draw                 draw those pictures, for the report, without saving them
     --sound F.wav          record the sound

@@ -25,10 +25,14 @@ struct Options {
   std::optional<Rect> area;
   float after = 2;
   std::vector<std::string> taps;
+  /// How long each of those taps stays down.
+  float hold = 0.1f;
   int frames = 1;
   std::optional<float> every;
 
   std::optional<float> seconds;
+  /// How long the bot gives each line of a conversation before it taps on.
+  float reading = 1.5f;
   bool buttons = false;
   bool skipCutscenes = false;
   int fromTorch = 0;

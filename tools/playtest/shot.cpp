@@ -17,7 +17,7 @@ void Tap(Driver& driver, const std::string& what) {
   const Ref<Object> object = FindObject(what);
   if (!object && !Contains(what, ",")) throw Fault("there is no active object '" + what + "' to tap");
   InputFeed::Press(0, object ? Canvas::ToScreen(*object) : ReadAs<Vec2>(Node::Parse("[" + what + "]", "--tap")));
-  driver.Pass(0.1f);
+  driver.Pass(driver.options.hold);
   InputFeed::Lift(0);
   driver.Pass(0.9f);
 }

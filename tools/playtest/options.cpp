@@ -33,9 +33,11 @@ void Set(Options& options, const std::string& option, const std::string& value) 
     if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) throw Fault("--drag is FROM:ONTO");
     return options.touches.push_back({value.substr(0, colon), value.substr(colon + 1)});
   }
+  if (option == "--hold") return void(options.hold = Read<float>(option, value));
   if (option == "--frames") return void(options.frames = std::max(1, Read<int>(option, value)));
   if (option == "--every") return void(options.every = Read<float>(option, value));
   if (option == "--seconds") return void(options.seconds = Read<float>(option, value));
+  if (option == "--reading") return void(options.reading = Read<float>(option, value));
   if (option == "--scheme") return void(options.buttons = Choice(option, value, "swipes", "buttons"));
   if (option == "--cutscenes") return void(options.skipCutscenes = Choice(option, value, "watch", "skip"));
   if (option == "--from-torch") return void(options.fromTorch = Read<int>(option, value));
@@ -83,6 +85,7 @@ sirrel-playtest shot SCENE --out F.png      What the player would see.
     --after SECONDS        how long the scene runs first (2)
     --tap NAME|X,Y         then tap that object or screen point, and wait a second; may be repeated
     --drag FROM:ONTO       or drag from one such to another, as onto an enemy to stun it; in turn with the taps
+    --hold SECONDS         keep each of those touches down so long (0.1), as to hold a conversation away
     --frames N --every S   a sheet of N pictures, S seconds apart (0.1)
 sirrel-playtest map SCENE --out F.png       The whole scene, with its colliders and triggers.
     --area L,B,R,T         only that part
@@ -95,6 +98,7 @@ sirrel-playtest play LEVEL|campaign         A bot follows the route in content/r
     --keys                 play as on a laptop, with the keys and a mouse
     --sloppy               react late and touch off the mark
     --seconds N            stop after so long
+    --reading SECONDS      how long it reads each line of a conversation before it taps on (1.5)
     --shots DIR            save a picture every few seconds (--every)
     --draw                 draw those pictures, for the report, without saving them
     --sound F.wav          record the sound

@@ -31,10 +31,14 @@ struct Options {
     std::string onto;
   };
   std::vector<Touch> touches;
+  /// How long each of those touches stays down before it is lifted or moved.
+  float hold = 0.1f;
   int frames = 1;
   std::optional<float> every;
 
   std::optional<float> seconds;
+  /// How long the bot gives each line of a conversation before it taps on.
+  float reading = 1.5f;
   bool buttons = false;
   bool skipCutscenes = false;
   int fromTorch = 0;

@@ -46,7 +46,7 @@ void Touch(Driver& driver, const Options::Touch& touch) {
       driver.Tick();
     }
   }
-  driver.Pass(0.1f);
+  driver.Pass(driver.options.hold);
   InputFeed::Lift(0);
   driver.Pass(0.9f);
 }

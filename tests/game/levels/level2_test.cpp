@@ -53,6 +53,7 @@ TEST_F(Level2Test, TheIntroEndsWhenItsConversationIsHeldAwayAndIsNotShownAgain) 
   hands.Hold(Screen::Size() / 2.f, 4);
   EXPECT_FALSE(Cutscene::cutsceneActive);
   ExpectPlay();
+  EXPECT_FALSE(Named("PapagenoActor")->IsActive());
 
   Open();
   EXPECT_FALSE(Cutscene::cutsceneActive);

@@ -7,6 +7,7 @@
 #include "game/game_state/hud/health_bar.h"
 #include "game/story/credits.h"
 #include "game/story/cutscene.h"
+#include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "playtest/levels.h"
 #include "support/level_test.h"
@@ -164,10 +165,27 @@ TEST_F(TempleTest, OnlyTheSpiritsMoveTheLastDoor) {
 }
 
 TEST_F(TempleTest, TheFinaleTakesOverTheCameraAndItsCreditsRollToTheMenu) {
+  int conversations = 0;
+  Count(Dialog_Presentation::DialogStarted, conversations);
+  std::vector<std::string> lines;
+  ear.Subscribe(Dialog_Presentation::NewLineStarted, [&lines](const Line& line) { lines.push_back(line.line); });
   OpenAt({258, 3.5f});
   RunRight(1);
   ASSERT_TRUE(Camera::Main());
   EXPECT_TRUE(Camera::Main()->object->IsWithin(*Named("Terrace")));
+
+  // The second conversation follows the first at once, and takes taps from its first line on.
+  ASSERT_TRUE(PassUntil([&] { return conversations == 1; }));
+  while (conversations == 1 && Time::Now() < kNever) {
+    Pass(0.5f);
+    hands.TapAnywhere();
+  }
+  ASSERT_EQ(conversations, 2);
+  const size_t heard = lines.size();
+  Pass(0.5f);
+  hands.TapAnywhere();
+  EXPECT_EQ(lines.size(), heard + 1);
+
   while (!Progress::Level6_WatchedOutro() && Time::Now() < kNever) Watch(1.1f);
 
   const Ref<Credits> credits = The<Credits>();

@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kSlowestReaction = 0.15f;
 constexpr float kWorstAim = 30;
-constexpr float kSecondsToReadALine = 1.5f;
 /// No cutscene, skip or hint may keep control for good.
 constexpr float kLongestCutscene = 240;
 
@@ -90,7 +89,7 @@ void Bot::Step() {
 void Bot::Watch() {
   Tick();
   if (driver.Seconds() < nextTap) return;
-  nextTap = driver.Seconds() + kSecondsToReadALine;
+  nextTap = driver.Seconds() + driver.options.reading;
   const Ref<Button> skip = driver.options.skipCutscenes ? SkipButton() : nullptr;
   if (skip) hands.Tap(*skip, Aim(skip->Middle()));
   // A finger on the button is a tap anywhere as well; its key is not.

@@ -29,6 +29,7 @@ void Tutorial_FromActivator::FadeOut(TutorialActivator& zone) {
 }
 
 void Tutorial_FromActivator::Fade(float alpha, std::function<void()> done) {
+  // A movement zone's leaving would stop the closing fade, and the panel would stay on for good.
   if (closing) return;
   if (const Ref<SoundSource> chime = Get<SoundSource>(); chime && alpha > 0 && !chime->IsPlaying()) chime->Play();
   Tween().Stop("fader");

@@ -44,6 +44,7 @@ bool Loader::IsChangingScene() { return *instance && instance->leaving; }
 bool Loader::HidesScene() { return IsChangingScene() || (*instance && instance->Get<Image>()->Tint().a > 0); }
 
 void Loader::Leave(std::function<void()> load) {
+  // A second change during the fade-out is dropped, as a repeated fade to black of the same length would be.
   if (std::exchange(leaving, true)) return;
   Time::SetScale(1);
   const auto change = [load = std::move(load)] {
@@ -55,6 +56,7 @@ void Loader::Leave(std::function<void()> load) {
 }
 
 void Loader::Fade(Color color, float seconds) {
+  // A cutscene's fade during a scene change would replace the fade-out, and the change with it, leaving the scene dark.
   if (!leaving) Tween().ColorTo(color, {.seconds = seconds, .ease = Ease::IN_OUT_QUAD, .realTime = true});
 }
 

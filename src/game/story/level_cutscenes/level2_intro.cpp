@@ -37,7 +37,10 @@ void Cutscene_Level2_Intro::Lint() {
 void Cutscene_Level2_Intro::SetUpIntro() {
   Listen(Dialog_Presentation::NewLineStarted, [this](const Line& /*line*/) { AddIntToDialog(); });
   // A conversation that is held away brings no more lines, and the clips would wait for them for ever.
-  Listen(Dialog_Presentation::DialogFinished, &Cutscene_Level2_Intro::Dialog0Ended);
+  Listen(Dialog_Presentation::DialogFinished, [this] {
+    heldAway = !ending;
+    Dialog0Ended();
+  });
   PutAt(*papageno, *papagenosStartPos);
   Audio_OSTController::PlayOST(introMusic, kIntroVolume);
   taminoAnimator->SetBool("Sleeping", true);
@@ -75,7 +78,8 @@ void Cutscene_Level2_Intro::Skipping() { Audio_OSTController::PlayOST(gameplayMu
 
 void Cutscene_Level2_Intro::Conclude(bool skipped) {
   introCamera->object->SetActive(false);
-  if (skipped) windowAnimator->object->SetActive(false);
+  // Held away, the clips never reach the stand-in's exit, and he would stay by Tamino beside the real Papageno.
+  if (skipped || heldAway) windowAnimator->object->SetActive(false);
   UpdateOrtographicSize(Camera::kUsualSize);
   StartGameplay();
   SaveStart(papagenosStartPos->Position());

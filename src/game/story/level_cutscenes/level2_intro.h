@@ -18,8 +18,8 @@ class Cutscene_Level2_Intro : public LevelCutscene {
 
   Ref<DialogCanvasFunctions> taminoBubble;
   Ref<DialogCanvasFunctions> papagenoBubble;
-  /// Its object, and with it all that is only there for the intro, is put away by a skip. Played to its end, its clip
-  /// takes its actors out of sight itself.
+  /// Its object, and with it all that is only there for the intro, is put away by a skip or a conversation held away.
+  /// Played to its end, its clip takes its actors out of sight itself.
   Ref<Animator> windowAnimator;
   Ref<Camera> introCamera;
   Ref<Object> papageno;
@@ -56,6 +56,8 @@ class Cutscene_Level2_Intro : public LevelCutscene {
   Ref<Particles> sleepingParticles;
   int dialogProgress = 0;
   bool ending = false;
+  /// The conversation ended before the clips had played out its last line.
+  bool heldAway = false;
 };
 
 }  // namespace sirrel

@@ -23,7 +23,7 @@ void Cutscene_Level2_SerpentIntro::TriggerEntered(Collider& other) {
   if (!IsCharacter(other)) return;
   Listen(PlayableCharacter_Jumping::Grounded, &Cutscene_Level2_SerpentIntro::ResetMovement);
   StartCutscene();
-  // On foot he has no landing to wait for.
+  // On foot he has no landing to wait for, and would run on through the shaking and his remark.
   const Ref<PlayableCharacter_Jumping> feet = other.GetInChildren<PlayableCharacter_Jumping>();
   if (feet->grounded && !feet->jumping) ResetMovement();
 }

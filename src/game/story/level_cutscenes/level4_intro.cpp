@@ -81,7 +81,8 @@ Routine Cutscene_Level4_Intro::_StartIntro() {
 Routine Cutscene_Level4_Intro::_ShowPortrait() {
   const TweenOptions fade = Glide(0.5f);
   Tween(paminaPortaitImage).FadeTo(1, fade);
-  // The tap that ended the conversation is still fresh in this frame.
+  // The tap that ended the conversation is still fresh in this frame, and would close the portrait as it opens; a tap
+  // while paused is meant for the pause menu, and would close it unseen behind the menu.
   do {
     co_await NextFrame();
   } while (!Input::PointerPressed() || Time::Delta() == 0);

@@ -51,7 +51,8 @@ class LevelCutscene : public Cutscene {
   void ReportStart() const;
 
   /// The level is won: commits the stardust, reports it, and lets no stray shot hurt the character any more. False,
-  /// with nothing done, from the second call on.
+  /// with nothing done, from the second call on. Every outro begins with it: its trigger or signal can come again, and
+  /// a second start would count the win twice and run the outro anew over the first.
   bool ReachEnd();
   /// Once: `ReachEnd` if that is still to do, then the outro's flag and the next level's unlock, with the completion
   /// event before or after them.

@@ -21,6 +21,8 @@ void Sentence_Line::ShowSentence(const std::string& character, const std::string
   characterBubble->Present(character, line, fontSize);
 }
 
+// Also out of sight: a bubble given its line in this very frame has not grown yet, and left alone it would come up
+// after the remarks had ended and stay until the next one.
 void Sentence_Line::EndAllSentences() {
   if (characterBubble) characterBubble->Dismiss();
 }

@@ -16,6 +16,8 @@ class Sentence_Line : public Behaviour {
 
  private:
   void Enabled() override;
+  /// Its bubble stands on the screen, and would stay there for good, since a switched-off speaker never hears its
+  /// remark end.
   void Disabled() override { EndAllSentences(); }
   void FrameStep() override;
   void ShowSentence(const std::string& character, const std::string& line);

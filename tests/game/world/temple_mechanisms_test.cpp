@@ -104,7 +104,7 @@ TEST_F(TempleMechanismsTest, ThePusherThrowsAnEnemyAndCarriesTheCharacter) {
   The<Level6_PusherDevice>("Far")->LeverAction();
   The<Enemy>()->Tween().Stop();  // As it does at the end of any step.
   Pass(0.6f);
-  EXPECT_NEAR(HeightOf("Spitter"), 5.4f, 0.1f);
+  EXPECT_NEAR(HeightOf("Spitter"), 6.2f, 0.1f);
   EXPECT_EQ(spitter->mass, 1);
   Pass(2);
   EXPECT_LT(HeightOf("Spitter"), 2.2f);

@@ -15,21 +15,9 @@ namespace {
 constexpr float kSecondsBetweenFrames = 0.1f;
 constexpr float kDragSeconds = 0.5f;
 
-/// The active object of that name or id nearest the middle of the view, since a level has many blobs.
-Ref<Object> Nearest(const std::string& name) {
-  const Vec2 middle = Camera::Shown()->Position().XY();
-  const auto distance = [&](const Object& object) { return Distance(object.Position().XY(), middle); };
-  Ref<Object> nearest;
-  Stage::Top().Walk(Search::ACTIVE, [&](Object& each) {
-    if ((each.name == name || each.Id() == name) && (!nearest || distance(each) < distance(*nearest))) nearest = each;
-    return true;
-  });
-  return nearest;
-}
-
 /// Where an object is on the screen now, or the point that `what` spells out.
 Vec2 ScreenPointOf(const std::string& what) {
-  const Ref<Object> object = Nearest(what);
+  const Ref<Object> object = FindNearest(what, Camera::Shown()->Position().XY());
   if (!object && !Contains(what, ",")) throw Fault("there is no active object '" + what + "' to touch");
   return object ? Canvas::ToScreen(*object) : ReadAs<Vec2>(Node::Parse("[" + what + "]", "--tap"));
 }

@@ -169,4 +169,15 @@ Ref<Object> FindObject(std::string_view name) { return FindFirst(&Object::name, 
 Ref<Object> FindTagged(std::string_view tag) { return FindFirst(&Object::tag, tag); }
 std::vector<Ref<Object>> FindAllTagged(std::string_view tag) { return FindAll(&Object::tag, tag, SIZE_MAX); }
 
+Ref<Object> FindNearest(std::string_view nameOrId, Vec2 place) {
+  const auto distance = [place](const Object& object) { return Distance(object.Position().XY(), place); };
+  Ref<Object> nearest;
+  Stage::Top().Walk(Search::ACTIVE, [&](Object& each) {
+    const bool named = each.name == nameOrId || each.Id() == nameOrId;
+    if (named && (!nearest || distance(each) < distance(*nearest))) nearest = each;
+    return true;
+  });
+  return nearest;
+}
+
 }  // namespace sirrel

@@ -47,6 +47,8 @@ class Stage {
 Ref<Object> FindObject(std::string_view name);
 Ref<Object> FindTagged(std::string_view tag);
 std::vector<Ref<Object>> FindAllTagged(std::string_view tag);
+/// Of the active objects with that name or id, the one nearest to `place`: a level has many blobs. Empty if none.
+Ref<Object> FindNearest(std::string_view nameOrId, Vec2 place);
 
 /// The first component of that kind in the scene. These searches walk every object, so keep what they find.
 template <class T>

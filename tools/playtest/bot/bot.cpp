@@ -122,18 +122,7 @@ void Bot::Steer(float x, float y) {
 Vec2 Bot::Where() const { return character->Position().XY(); }
 Vec2 Bot::Velocity() const { return character->Get<Body>()->velocity; }
 
-Ref<Object> Bot::Find(const std::string& name) const {
-  Ref<Object> nearest;
-  const auto consider = [&](Object& each) {
-    const auto distance = [this](const Object& object) { return Distance(object.Position().XY(), Where()); };
-    if (each.IsActive() && (!nearest || distance(each) < distance(*nearest))) nearest = each;
-  };
-  Stage::Top().Walk(Search::ACTIVE, [&](Object& each) {
-    if (each.name == name || each.Id() == name) consider(each);
-    return true;
-  });
-  return nearest;
-}
+Ref<Object> Bot::Find(const std::string& name) const { return FindNearest(name, Where()); }
 
 Ref<Object> Bot::Need(const std::string& name) const {
   const Ref<Object> found = Find(name);

@@ -93,12 +93,21 @@ TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
   }
 }
 
-TEST_F(EnemyTest, TheStarsOfAStunCircleHalfAUnitOverEveryKindAndItsFigureStaysBelowThem) {
-  // Each kind's template places its figure under the one height at which the stars circle.
-  const std::pair<std::string, Vec2> cases[] = {
-      {"enemies/blob", {8, 1.2f}}, {"enemies/spitter", {8, 1.9f}},         {"enemies/spider", {8, 6}},
-      {"enemies/bat", {8, 6}},     {"enemies/training_target", {8, 2.4f}}, {"palace/bird", {8, 3}}};
-  for (const auto& [kind, at] : cases) {
+TEST_F(EnemyTest, TheStarsOfAStunCircleHalfAUnitOverEveryKindsOriginAboutItsHead) {
+  // The walkers' origins are near the crown, so the stars ring over the head. The fliers' and the spider's are the
+  // middle of the body, where everything aims and holds them, and the stars ring its upper half.
+  struct Case {
+    std::string kind;
+    Vec2 at;
+    bool over;
+  };
+  const Case cases[] = {{"enemies/blob", {8, 1.2f}, true},
+                        {"enemies/spitter", {8, 1.9f}, true},
+                        {"enemies/training_target", {8, 2.4f}, true},
+                        {"enemies/spider", {8, 6}, false},
+                        {"enemies/bat", {8, 6}, false},
+                        {"palace/bird", {8, 3}, false}};
+  for (const auto& [kind, at, over] : cases) {
     SCOPED_TRACE(kind);
     Relaunch();
     Enter("tamino", kMeadow);
@@ -106,9 +115,15 @@ TEST_F(EnemyTest, TheStarsOfAStunCircleHalfAUnitOverEveryKindAndItsFigureStaysBe
     const Ref<WorldObject_Stunned> marker = enemy->GetInChildren<WorldObject_Stunned>();
     ASSERT_TRUE(marker);
     Ticks(1);
-    // The spider's figure holds the end of its thread, which the stars circle.
-    const float figureTop = enemy->object->Find("Figure")->Get<Sprite>()->RestBounds().max.y;
-    if (kind != "enemies/spider") EXPECT_LT(figureTop, enemy->Position().y + 0.5f);
+    const float height = enemy->Position().y + 0.5f;
+    const Rect figure = enemy->object->Find("Figure")->Get<Sprite>()->RestBounds();
+    if (over) {
+      EXPECT_LT(figure.max.y, height);
+      EXPECT_GT(figure.max.y, height - 0.3f) << "the stars touch the head at the bottom of their round";
+    } else {
+      EXPECT_GT(height, figure.Centre().y);
+      EXPECT_LT(height, figure.max.y);
+    }
     enemy->BecomeStunned();
     for (int tick = 0; tick < 20; ++tick) {
       Ticks(1);

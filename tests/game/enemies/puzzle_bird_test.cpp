@@ -27,6 +27,34 @@ class PuzzleBirdTest : public EnemyTest {
   }
 };
 
+TEST_F(PuzzleBirdTest, ItsFigureAndBodyGoSmoothlyAlongItsWayThroughEveryTurnAndIntoAStun) {
+  // The flight turns the bird to its heading: anything held off its origin would swing about it at a turn.
+  const Ref<Object> bird = Named("RoseBird");
+  const Ref<Object> figure = bird->Find("Figure");
+  const Ref<Collider> body = bird->Get<Collider>();
+  const auto parts = [&] { return std::pair{figure->Position().XY(), body->Bounds().Centre()}; };
+  auto last = parts();
+  float longest = 0;
+  int turns = 0;
+  float heading = 0;
+  const auto follow = [&](float seconds) {
+    for (int tick = 0; tick < Time::TicksIn(seconds); ++tick) {
+      Ticks(1);
+      const auto now = parts();
+      longest = std::max({longest, Distance(now.first, last.first), Distance(now.second, last.second)});
+      const float dx = now.first.x - last.first.x;
+      if (std::abs(dx) > 0.01f && dx * heading < 0) ++turns;
+      if (std::abs(dx) > 0.01f) heading = dx;
+      last = now;
+    }
+  };
+  follow(9);
+  EXPECT_GE(turns, 3) << "to and fro, and back from the end of its way";
+  bird->Get<Enemy_Bird>()->TakeDamage(1);
+  follow(0.5f);
+  EXPECT_LT(longest, 0.15f) << "it flies at 4 units a second at the most";
+}
+
 TEST_F(PuzzleBirdTest, OneDroppedOutsideTheSlotsFliesAtOnceAndGlimmersUntilItsStunEnds) {
   const Ref<Object> bird = Named("RoseBird");
   bird->Get<Enemy_Bird>()->TakeDamage(1);

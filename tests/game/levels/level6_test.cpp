@@ -1,12 +1,14 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/characters/shield/shield_button.h"
 #include "game/game_state/game_progress.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/story/credits.h"
 #include "game/story/cutscene.h"
+#include "game/story/dialog/bubble_placement.h"
 #include "game/story/dialog/dialog_presentation.h"
 #include "game/story/sentences/sentence_presentation.h"
 #include "playtest/levels.h"
@@ -167,6 +169,8 @@ TEST_F(TempleTest, OnlyTheSpiritsMoveTheLastDoor) {
 TEST_F(TempleTest, TheFinaleTakesOverTheCameraAndItsCreditsRollToTheMenu) {
   int conversations = 0;
   Count(Dialog_Presentation::DialogStarted, conversations);
+  float lastBegan = 0;
+  ear.Subscribe(Dialog_Presentation::DialogStarted, [&lastBegan] { lastBegan = Time::Now(); });
   std::vector<std::string> lines;
   ear.Subscribe(Dialog_Presentation::NewLineStarted, [&lines](const Line& line) { lines.push_back(line.line); });
   OpenAt({258, 3.5f});
@@ -185,6 +189,25 @@ TEST_F(TempleTest, TheFinaleTakesOverTheCameraAndItsCreditsRollToTheMenu) {
   Pass(0.5f);
   hands.TapAnywhere();
   EXPECT_EQ(lines.size(), heard + 1);
+
+  // Quick taps bring Tamino's line before the company steps in for the figures seen from behind, and it stays in sight.
+  const auto taminoSeenIn = [](const char* group) {
+    const auto bubbles = FindComponents<Dialog_BubblePlacement>();
+    return std::ranges::count_if(bubbles, [&](const Ref<Dialog_BubblePlacement>& bubble) {
+      return bubble->object->name == "TaminoDialog" && bubble->Get<DialogCanvasFunctions>()->IsVisible() &&
+             bubble->Get<Canvas>()->IsEnabled() && bubble->speaker->IsWithin(*Named(group));
+    });
+  };
+  while (lines.back() != "Might a lost prince stay, and help with the lamp?" && Time::Now() < kNever) {
+    Pass(0.2f);
+    hands.TapAnywhere();
+  }
+  // The company comes 2.6 s into the second conversation.
+  ASSERT_LT(Time::Now() - lastBegan, 2.4f);
+  EXPECT_EQ(taminoSeenIn("Visitors"), 1);
+  Pass(lastBegan + 2.8f - Time::Now());
+  EXPECT_EQ(taminoSeenIn("Visitors"), 0);
+  EXPECT_EQ(taminoSeenIn("Company"), 1) << "his line goes on over him";
 
   while (!Progress::Level6_WatchedOutro() && Time::Now() < kNever) Watch(1.1f);
 

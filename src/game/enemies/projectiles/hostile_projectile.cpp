@@ -2,7 +2,6 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/core/strings.h"
-#include "engine/graphics/sprite.h"
 #include "engine/physics/physics.h"
 #include "game/game_state/hud/health_bar.h"
 #include "game/world/fade_away.h"
@@ -65,9 +64,6 @@ void Projectile_Enemy::FireballHit() {
     WorldObject_FadeAway::FadeAfter(*fireExplosion->object, 2.5f);
   }
   if (const Ref<Particles> trail = Get<Particles>()) trail->Stop(Reach::ALONE);
-  // Out of sight, or the ball would hang where it burst until its bang ends; switching the sprite off instead would
-  // count as leaving the view, and cut that bang short.
-  if (const Ref<Sprite> sprite = Get<Sprite>()) sprite->color = kClear;
   Get<Collider>()->SetEnabled(false);
   StartRoutine(_WaitToDestroy());
 }

@@ -31,7 +31,7 @@ struct Options {
     std::string onto;
   };
   std::vector<Touch> touches;
-  /// How long each of those touches stays down before it is lifted or moved.
+  /// How long each of those touches stays down before it is lifted: a drag holds it at the end of its move.
   float hold = 0.1f;
   int frames = 1;
   std::optional<float> every;

@@ -116,8 +116,9 @@ inline Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
   return Distance(from, to) <= step ? to : from + Normalized(to - from) * step;
 }
 
-/// One step of a critically damped spring from `from` towards `aim`, which settles in about `smoothTime`. It reads and
-/// updates `velocity`; one that starts from rest at every step drifts in without overshooting.
+/// One step of a critically damped spring from `from` towards `aim`. From rest, about 40 % of the gap is left after one
+/// `smoothTime`, and less than 5 % after 2.4 of them. It reads and updates `velocity`; one that starts from rest at
+/// every step drifts in without overshooting.
 inline Vec3 SmoothDamp(Vec3 from, Vec3 aim, Vec3& velocity, float smoothTime, float seconds) {
   const float stiffness = 2 / std::max(smoothTime, 1e-4f);
   const float decay = std::exp(-stiffness * seconds);

@@ -74,7 +74,8 @@ Ref<Projectile_Enemy> Fireball_Shooter::Load() {
   // Turned with the turret as it is placed, or every turret that a level turns would still fire to the left.
   const Vec2 ahead = parent ? (parent->WorldRotation() * Vec3{direction, 0}).XY() : direction;
   const Ref<Object> aim = trackTarget ? target : nullptr;
-  // Facing its way from the start, or it would point along x in the mouth for the tenth of a second before it flies.
+  // Facing its way from the start, or it would point down, as its picture is drawn, in the mouth for the tenth of a
+  // second before it flies.
   const Rotation rotation = Projectile::Along(aim ? (aim->Position() - mouth).XY() : ahead);
 
   const Ref<Projectile_Enemy> shot = fireball.Spawn({.at = mouth, .rotation = rotation})->Get<Projectile_Enemy>();

@@ -52,7 +52,7 @@ class Input_Controller : public Behaviour {
   static inline RunState<bool> usingKeyboard;
   /// The fingers that are followed now, oldest first.
   static inline SceneState<std::vector<Touch>> TouchInformationStatic;
-  /// Set while a barrier throws the character back. It silences nothing.
+  /// Set while a barrier nudges the character out. It silences nothing.
   static inline SceneState<bool> disabled;
 
   /// "up" or "down". The touch is null when a button did it.

@@ -7,7 +7,7 @@ namespace sirrel {
 
 class Body;
 
-/// Costs a berry, whatever the shield, and throws the character back the way she came.
+/// Costs a berry, whatever the shield, and nudges the character out the way she came.
 class WorldObject_LightningBarrier : public Behaviour {
  public:
   /// Played over its sound source.

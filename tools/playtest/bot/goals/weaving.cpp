@@ -80,7 +80,7 @@ Vec2 BestCourse(Vec2 from, Vec2 goal, bool mayFallBack) {
   return best;
 }
 
-/// Flies through the places, giving way to fireballs and streaming bats.
+/// Flies through the places, giving way to hostile shots and streaming bats.
 void Weave(Bot& bot, const std::vector<Place>& places) {
   for (const Place& place : places) {
     float nearest = Distance(bot.Locate(place), bot.Where());

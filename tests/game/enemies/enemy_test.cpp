@@ -94,8 +94,9 @@ TEST_F(EnemyTest, AStunOrDeathInTheWindUpCancelsTheAttack) {
 }
 
 TEST_F(EnemyTest, TheStarsOfAStunCircleHalfAUnitOverEveryKindsOriginAboutItsHead) {
-  // The walkers' origins are near the crown, so the stars ring over the head. The fliers' and the spider's are the
-  // middle of the body, where everything aims and holds them, and the stars ring its upper half.
+  // The blob's, the spitter's and the target's origins are near the top of the figure, so the stars ring over it. The
+  // bat's, the spider's and the bird's are the middle of the body, where shots aim and a finger holds it, so the stars
+  // ring its upper half, about the head.
   struct Case {
     std::string kind;
     Vec2 at;
